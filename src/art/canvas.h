@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <numbers>
+#include <string_view>
+
+/// What all painters share: colours, shapes, gradients, soft shadows and noise, on top of Cairo.
+namespace art {
+
+inline constexpr double kPi = std::numbers::pi;
+
+constexpr double Radians(double degrees) {
+    return degrees * kPi / 180;
+}
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Box {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    constexpr Point Center() const { return {x + width / 2, y + height / 2}; }
+    constexpr Box Inset(double by) const { return {x + by, y + by, width - 2 * by, height - 2 * by}; }
+};
+
+/// A colour with straight alpha, each channel 0 to 1.
+struct Ink {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    double a = 1;
+
+    constexpr Ink Faded(double alpha) const { return {r, g, b, a * alpha}; }
+    constexpr Ink Mixed(Ink to, double share) const {
+        return {r + (to.r - r) * share, g + (to.g - g) * share, b + (to.b - b) * share,
+                a + (to.a - a) * share};
+    }
+    constexpr Ink Lighter(double share) const { return Mixed({1, 1, 1, a}, share); }
+    constexpr Ink Darker(double share) const { return Mixed({0, 0, 0, a}, share); }
+};
+
+constexpr Ink Rgb(std::uint32_t hex, double alpha = 1) {
+    return {(hex >> 16 & 255) / 255.0, (hex >> 8 & 255) / 255.0, (hex & 255) / 255.0, alpha};
+}
+
+inline constexpr Ink kWhite = Rgb(0xffffff);
+inline constexpr Ink kBlack = Rgb(0x000000);
+
+struct CairoRelease {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+};
+using Context = std::unique_ptr<cairo_t, CairoRelease>;
+using Surface = std::unique_ptr<cairo_surface_t, CairoRelease>;
+using Pattern = std::unique_ptr<cairo_pattern_t, CairoRelease>;
+
+/// Puts the transform, clip and source back at the end of its scope.
+class Saved {
+public:
+    explicit Saved(cairo_t* cr) : cr_(cr) { cairo_save(cr); }
+    /// Also moves the origin to `origin`, then turns clockwise and scales about it.
+    Saved(cairo_t* cr, Point origin, double degrees = 0, double scale = 1);
+    ~Saved() { cairo_restore(cr_); }
+    Saved(const Saved&) = delete;
+    Saved& operator=(const Saved&) = delete;
+
+private:
+    cairo_t* cr_;
+};
+
+// Sources.
+
+struct Stop {
+    double offset;
+    Ink ink;
+};
+
+void SetInk(cairo_t* cr, Ink ink);
+void SetLinear(cairo_t* cr, Point from, Point to, std::initializer_list<Stop> stops);
+void SetRadial(cairo_t* cr, Point center, double radius, std::initializer_list<Stop> stops);
+
+// Shapes: each adds to the current path.
+
+void Circle(cairo_t* cr, Point center, double radius);
+void Ellipse(cairo_t* cr, Point center, double radiusX, double radiusY);
+void RoundedBox(cairo_t* cr, Box box, double radius);
+void Polygon(cairo_t* cr, std::initializer_list<Point> corners);
+/// A star with one point straight up.
+void Star(cairo_t* cr, Point center, int points, double outerRadius, double innerRadius);
+/// SVG path data: the commands M, L, H, V, C, S, Q and Z, absolute or relative.
+void Path(cairo_t* cr, std::string_view data);
+
+/// The point at `radius` from `center`, `degrees` clockwise from straight up.
+Point Around(Point center, double radius, double degrees);
+
+// Each uses up the current path.
+
+void Fill(cairo_t* cr, Ink ink);
+/// With round caps and joins.
+void Stroke(cairo_t* cr, Ink ink, double width);
+
+/// Paints what `draw` paints, blurred by about `radius`: for soft shadows and glows.
+void Blurred(cairo_t* cr, double radius, const std::function<void(cairo_t*)>& draw);
+
+// Noise that is the same on every machine, 0 to 1.
+
+double Hash(int x, int y, int seed = 0);
+/// Smooth, with features about one unit wide.
+double Noise(double x, double y, int seed = 0);
+
+}  // namespace art

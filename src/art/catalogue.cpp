@@ -1,0 +1,71 @@
+#include "art/catalogue.h"
+
+#include <stdexcept>
+
+namespace art {
+
+const Catalogue& Catalogue::Get() {
+    static const Catalogue catalogue = [] {
+        Catalogue all;
+        AddCards(all);
+        AddChips(all);
+        AddScenery(all);
+        AddInterface(all);
+        AddMenu(all);
+        return all;
+    }();
+    return catalogue;
+}
+
+void Catalogue::Add(const std::string& name, Size size, Painter paint, Slices slices) {
+    if (!entries_.emplace(name, Entry{{size, slices}, std::move(paint)}).second) {
+        throw std::logic_error("two pictures are named " + name);
+    }
+    names_.push_back(name);
+}
+
+const Catalogue::Entry* Catalogue::Find(std::string_view name) const {
+    const auto found = entries_.find(name);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+void DrawPicture(cairo_t* cr, std::string_view name, Box box) {
+    const auto* entry = Catalogue::Get().Find(name);
+    if (!entry) return;
+    const Size size = entry->info.size;
+    const Saved saved(cr);
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, box.width / size.width, box.height / size.height);
+    cairo_rectangle(cr, 0, 0, size.width, size.height);
+    cairo_clip(cr);
+    // A group of its own, so that a painter that erases or masks touches only its own pixels.
+    cairo_push_group(cr);
+    entry->paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+const PictureInfo* FindPicture(std::string_view name) {
+    const auto* entry = Catalogue::Get().Find(name);
+    return entry ? &entry->info : nullptr;
+}
+
+Image PaintPicture(std::string_view name, int width, int height) {
+    const auto* entry = Catalogue::Get().Find(name);
+    if (!entry || width <= 0 || height <= 0) return {};
+    Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    const Surface surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * 4));
+    const Context cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), width / entry->info.size.width, height / entry->info.size.height);
+    entry->paint(cr.get());
+    cairo_surface_flush(surface.get());
+    return image;
+}
+
+std::vector<std::string> PictureNames() {
+    return Catalogue::Get().Names();
+}
+
+}  // namespace art

@@ -1,0 +1,7 @@
+#include "art/catalogue.h"
+
+namespace art {
+
+void AddScenery(Catalogue&) {}
+
+}  // namespace art
