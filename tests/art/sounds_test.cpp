@@ -22,7 +22,8 @@ double Peak(Samples samples) {
 }
 
 double Offset(Samples samples) {
-    return std::accumulate(samples.begin(), samples.end(), 0.0) / kFullScale / static_cast<double>(samples.size());
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / kFullScale /
+           static_cast<double>(samples.size());
 }
 
 /// The energy of the loudest tenth of a second.
@@ -48,8 +49,8 @@ TEST(Sounds, EachIsCleanAndItsOwnAndTheMoreFrequentAreTheQuieter) {
         {"buttonSound", "tickSound", "soundDeal1", "soundDeal2", "soundDeal3", "slideSound1", "slideSound2",
          "slideSound3", "soundFlip", "soundScoop", "soundChip1", "soundChip2", "soundChip3", "chipFallSound",
          "chipFallSound2"},
-        {"soundChaching1", "soundChaching2", "soundChipWin", "soundKnock", "soundShortShuffle", "shuffleSound",
-         "soundDing", "dingSound"},
+        {"soundChaching1", "soundChaching2", "soundChipWin", "soundKnock", "soundShortShuffle",
+         "shuffleSound", "soundDing", "dingSound"},
         {"soundWin", "chachingSound", "soundBankrupt"},
         {"soundBlackjack", "bing.wav"},
         {"soundAllInWin"},

@@ -1,4 +1,4 @@
-// Writes contact sheets of the game's pictures.
+// Writes contact sheets of the game's pictures, or its sounds as files.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "art/canvas.h"
 #include "art/pictures.h"
+#include "sound_files.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv) try {
     std::string out = ".";
     std::string only;
     bool list = false;
+    bool sounds = false;
     CLI::App app("Writes contact sheets of the decks, chips, tables, shop, menu and interface.");
     app.add_option("out", out, "The folder for the sheets; with --only, the PNG file");
     app.add_option("--only", only, "One sheet, of the names that match this regular expression");
@@ -118,10 +120,13 @@ int main(int argc, char** argv) try {
     app.add_option("--width", options.width, "The width of a sheet in pixels");
     app.add_option("--ground", options.ground, "The colour behind the pictures, as RRGGBB");
     app.add_flag("--list", list, "Print names, sizes and painting times instead");
+    app.add_flag("--sounds", sounds, "Write every sound into the folder as a WAV file instead");
     CLI11_PARSE(app, argc, argv);
 
     std::vector<std::string> names = art::PictureNames();
-    if (list) {
+    if (sounds) {
+        sheets::WriteSounds(out);
+    } else if (list) {
         List(Take(names, only), options.scale);
     } else if (!only.empty()) {
         WriteSheet(Take(names, only), out, options);

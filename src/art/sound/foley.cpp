@@ -9,11 +9,12 @@
 namespace art::sound {
 namespace {
 
-constexpr Mode kClay[] = {{0.41, 0.3, 0.014}, {1, 1, 0.034},      {1.13, 0.5, 0.026}, {1.68, 0.8, 0.028},
+constexpr Mode kClay[] = {{0.41, 0.3, 0.014}, {1, 1, 0.034},       {1.13, 0.5, 0.026}, {1.68, 0.8, 0.028},
                           {2.29, 0.6, 0.02},  {3.07, 0.35, 0.014}, {3.86, 0.2, 0.01}};
-constexpr Mode kFeltedTable[] = {{1, 0.8, 0.15},    {1.62, 1, 0.11},  {2.55, 0.9, 0.08},
+constexpr Mode kFeltedTable[] = {{1, 0.8, 0.15},     {1.62, 1, 0.11},  {2.55, 0.9, 0.08},
                                  {3.9, 0.75, 0.055}, {5.7, 0.5, 0.04}, {8.3, 0.25, 0.025}};
-constexpr Mode kWoodBlock[] = {{0.37, 0.5, 0.035}, {1, 1, 0.04}, {1.83, 0.5, 0.024}, {2.94, 0.3, 0.014}, {4.6, 0.15, 0.008}};
+constexpr Mode kWoodBlock[] = {
+    {0.37, 0.5, 0.035}, {1, 1, 0.04}, {1.83, 0.5, 0.024}, {2.94, 0.3, 0.014}, {4.6, 0.15, 0.008}};
 constexpr Mode kCoin[] = {{1, 1, 0.2}, {1.04, 0.6, 0.16}, {1.73, 0.7, 0.14}, {2.33, 0.5, 0.1}};
 
 /// The edge of a card springing free.
@@ -25,7 +26,8 @@ void Snap(Track& track, double at, double hertz, double gain) {
 /// Something light coming down on the felt.
 void Pat(Track& track, double at, double gain) {
     Brush(track, at, {.rise = 0.002, .fall = 0.04, .hertz = 750, .gain = 0.6 * gain, .glide = 0.6});
-    Strike(track, at, kFeltedTable, {.hertz = 135 * track.Vary(0.1), .gain = 0.25 * gain, .sustain = 0.5, .contact = 0.002});
+    Strike(track, at, kFeltedTable,
+           {.hertz = 135 * track.Vary(0.1), .gain = 0.25 * gain, .sustain = 0.5, .contact = 0.002});
 }
 
 /// Card over cloth: the hiss of the card and, under it, the weave.
@@ -59,8 +61,13 @@ void Riffle(Track& track, double at, const Run& run) {
         Snap(track, time, run.hertz * hand * std::pow(run.glide, progress) * track.Vary(0.1),
              run.gain * swell * track.Vary(0.35));
     }
-    Brush(track, at, {.rise = 0.7 * run.seconds, .fall = 0.45 * run.seconds, .hertz = run.hertz / 2,
-                      .gain = 0.07 * run.gain, .glide = run.glide, .grain = 0.8});
+    Brush(track, at,
+          {.rise = 0.7 * run.seconds,
+           .fall = 0.45 * run.seconds,
+           .hertz = run.hertz / 2,
+           .gain = 0.07 * run.gain,
+           .glide = run.glide,
+           .grain = 0.8});
 }
 
 /// The edge of the pack tapped on the table.
@@ -114,7 +121,12 @@ void DealCard(Track& track) {
 void SlideCard(Track& track) {
     Snap(track, 0, 3200 * track.Vary(0.15), 0.6);
     Pat(track, 0.03, 0.25);
-    Rub(track, 0, {.rise = 0.05 * track.Vary(0.3), .fall = 0.27 * track.Vary(0.2), .hertz = 3700, .gain = 0.35, .glide = 0.4});
+    Rub(track, 0,
+        {.rise = 0.05 * track.Vary(0.3),
+         .fall = 0.27 * track.Vary(0.2),
+         .hertz = 3700,
+         .gain = 0.35,
+         .glide = 0.4});
 }
 
 void FlipCard(Track& track) {

@@ -39,7 +39,8 @@ double Loudness(const Samples& samples) {
 
 /// Adds the echoes between two walls to `echoes`; each return is duller than the last.
 void Reflect(const Samples& dry, std::size_t delay, const Room& room, Samples& echoes) {
-    const auto kept = static_cast<float>(Amplitude(-60.0 * static_cast<double>(delay) / kSampleRate / room.seconds));
+    const auto kept =
+        static_cast<float>(Amplitude(-60.0 * static_cast<double>(delay) / kSampleRate / room.seconds));
     Samples line(dry.size());
     for (std::size_t i = delay + 1; i < line.size(); ++i) {
         line[i] = dry[i - delay] + kept * (0.6F * line[i - delay] + 0.4F * line[i - delay - 1]);

@@ -9,10 +9,12 @@ namespace art::sound {
 namespace {
 
 // No bell is quite round: its modes come in close pairs, which beat and make it shimmer.
-constexpr Mode kBell[] = {{1, 1, 1.1},       {1.003, 0.4, 0.9},   {2.32, 0.4, 0.6},  {2.329, 0.2, 0.5},
+constexpr Mode kBell[] = {{1, 1, 1.1},       {1.003, 0.4, 0.9},  {2.32, 0.4, 0.6},  {2.329, 0.2, 0.5},
                           {4.25, 0.2, 0.28}, {6.63, 0.09, 0.13}, {9.38, 0.04, 0.06}};
-constexpr Mode kChimeBar[] = {{1, 1, 0.9}, {2.004, 0.16, 0.5}, {3.98, 0.22, 0.24}, {6.27, 0.05, 0.1}, {9.9, 0.04, 0.04}};
-constexpr Mode kKettledrum[] = {{0.62, 0.6, 0.14}, {1, 1, 0.8}, {1.5, 0.6, 0.6}, {1.98, 0.4, 0.45}, {2.44, 0.25, 0.3}};
+constexpr Mode kChimeBar[] = {
+    {1, 1, 0.9}, {2.004, 0.16, 0.5}, {3.98, 0.22, 0.24}, {6.27, 0.05, 0.1}, {9.9, 0.04, 0.04}};
+constexpr Mode kKettledrum[] = {
+    {0.62, 0.6, 0.14}, {1, 1, 0.8}, {1.5, 0.6, 0.6}, {1.98, 0.4, 0.45}, {2.44, 0.25, 0.3}};
 
 using Pitches = std::initializer_list<Pitch>;
 
@@ -35,7 +37,10 @@ void Brass(Track& track, double at, double seconds, Pitches pitches, double brig
     double gain = 0.55;
     for (const Pitch pitch : pitches) {
         Horn(track, at + track.Between(0, 0.01),
-             {.hertz = Hertz(pitch) * track.Vary(0.002), .seconds = seconds, .gain = gain, .brightness = brightness});
+             {.hertz = Hertz(pitch) * track.Vary(0.002),
+              .seconds = seconds,
+              .gain = gain,
+              .brightness = brightness});
         gain *= 0.75;
     }
 }
@@ -47,7 +52,9 @@ void Drum(Track& track, double at, Pitch pitch, double gain) {
 
 /// A cymbal that swells for `rise` and breaks at `at`.
 void Cymbal(Track& track, double at, double rise, double gain) {
-    Brush(track, at - rise, {.rise = rise, .fall = 1.1, .hertz = 7500, .gain = gain, .glide = 0.75, .focus = 1.3, .grain = 0.4});
+    Brush(
+        track, at - rise,
+        {.rise = rise, .fall = 1.1, .hertz = 7500, .gain = gain, .glide = 0.75, .focus = 1.3, .grain = 0.4});
 }
 
 }  // namespace
@@ -111,7 +118,8 @@ void BankruptLament(Track& track) {
     Brass(track, kStep, 0.27, {kF4, kD4}, kMuted);
     Brass(track, 2 * kStep, 0.27, {kEFlat4, kC4}, kMuted);
     for (const Pitch pitch : {kD4, kAFlat3, kF3}) {
-        Horn(track, kLast, {.hertz = Hertz(pitch), .seconds = 1, .gain = 0.38, .brightness = kMuted, .sag = 0.1});
+        Horn(track, kLast,
+             {.hertz = Hertz(pitch), .seconds = 1, .gain = 0.38, .brightness = kMuted, .sag = 0.1});
     }
     Drum(track, kLast, kC3, 0.2);
 }
