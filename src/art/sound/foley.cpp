@@ -11,8 +11,8 @@ namespace {
 
 constexpr Mode kClay[] = {{0.41, 0.3, 0.014}, {1, 1, 0.034},       {1.13, 0.5, 0.026}, {1.68, 0.8, 0.028},
                           {2.29, 0.6, 0.02},  {3.07, 0.35, 0.014}, {3.86, 0.2, 0.01}};
-constexpr Mode kFeltedTable[] = {{1, 0.8, 0.15},     {1.62, 1, 0.11},  {2.55, 0.9, 0.08},
-                                 {3.9, 0.75, 0.055}, {5.7, 0.5, 0.04}, {8.3, 0.25, 0.025}};
+constexpr Mode kFeltedTable[] = {{1, 0.55, 0.15},   {1.62, 0.8, 0.12}, {2.55, 1, 0.1},
+                                 {3.9, 0.9, 0.075}, {5.7, 0.65, 0.05}, {8.3, 0.35, 0.03}};
 constexpr Mode kWoodBlock[] = {
     {0.37, 0.5, 0.035}, {1, 1, 0.04}, {1.83, 0.5, 0.024}, {2.94, 0.3, 0.014}, {4.6, 0.15, 0.008}};
 constexpr Mode kCoin[] = {{1, 1, 0.2}, {1.04, 0.6, 0.16}, {1.73, 0.7, 0.14}, {2.33, 0.5, 0.1}};
@@ -112,20 +112,20 @@ void Click(Track& track, double at, const Blow& blow) {
 
 void DealCard(Track& track) {
     const double flight = 0.075 * track.Vary(0.2);
-    Rub(track, 0, {.rise = flight, .fall = 0.04, .hertz = 2400, .gain = 0.35, .glide = 1.9});
+    Rub(track, 0, {.rise = flight, .fall = 0.04, .hertz = 2400, .gain = 0.27, .glide = 1.9});
     Snap(track, flight, 3700 * track.Vary(0.15), 1);
     Pat(track, flight + 0.04, 0.45);
     Rub(track, flight + 0.035, {.rise = 0.012, .fall = 0.12, .hertz = 3000, .gain = 0.2, .glide = 0.55});
 }
 
 void SlideCard(Track& track) {
-    Snap(track, 0, 3200 * track.Vary(0.15), 0.6);
+    Snap(track, 0, 3200 * track.Vary(0.15), 1.3);
     Pat(track, 0.03, 0.25);
     Rub(track, 0,
         {.rise = 0.05 * track.Vary(0.3),
          .fall = 0.27 * track.Vary(0.2),
          .hertz = 3700,
-         .gain = 0.35,
+         .gain = 0.28,
          .glide = 0.4});
 }
 
@@ -137,9 +137,9 @@ void FlipCard(Track& track) {
 }
 
 void ScoopCards(Track& track) {
-    Rub(track, 0, {.rise = 0.16, .fall = 0.26, .hertz = 1700, .gain = 0.3, .glide = 2.2});
-    Riffle(track, 0.08, {.seconds = 0.2, .cards = 5, .hertz = 3000, .glide = 1.2, .gain = 0.5});
-    SquareUp(track, 0.34, 0.5);
+    Rub(track, 0, {.rise = 0.16, .fall = 0.26, .hertz = 1700, .gain = 0.18, .glide = 2.2});
+    Riffle(track, 0.08, {.seconds = 0.2, .cards = 5, .hertz = 3000, .glide = 1.2, .gain = 0.8});
+    SquareUp(track, 0.34, 0.8);
 }
 
 void ShortShuffle(Track& track) {
@@ -155,8 +155,8 @@ void RiffleAndBridge(Track& track) {
     // In the bridge the cards fall flat on one another: quicker, softer, and falling in pitch.
     Riffle(track, 1.12, {.seconds = 0.52, .cards = 52, .hertz = 3300, .glide = 0.5, .gain = 0.6});
     Rub(track, 1.14, {.rise = 0.2, .fall = 0.42, .hertz = 4400, .gain = 0.15, .glide = 0.5});
-    SquareUp(track, 1.76, 0.85);
-    SquareUp(track, 1.9, 0.6);
+    SquareUp(track, 1.76, 1.2);
+    SquareUp(track, 1.9, 0.9);
 }
 
 void PlaceChip(Track& track) {
@@ -170,10 +170,10 @@ void DropChip(Track& track) {
 }
 
 void GatherChips(Track& track) {
-    constexpr int kChips = 7;
+    constexpr int kChips = 12;
     Rub(track, 0, {.rise = 0.08, .fall = 0.3, .hertz = 1700, .gain = 0.07, .glide = 0.7});
     for (int chip = 0; chip < kChips; ++chip) {
-        Bounce(track, 0.036 * (chip + track.Between(0, 0.8)), 0.024, 1, track.Between(0.4, 1));
+        Bounce(track, 0.023 * (chip + track.Between(0, 1.5)), 0.024, 1, track.Between(0.4, 1));
     }
     Bounce(track, 0.3, 0.03, 3, 0.8);
 }

@@ -70,11 +70,11 @@ void AddRoom(Samples& samples, const Room& room) {
 }
 
 void RemoveRumble(Samples& samples) {
-    constexpr double kFollowing = 0.006;  // about 40 Hz
-    double rumble = 0;
+    constexpr float kFollowing = 0.006F;  // about 40 Hz
+    float rumble = 0;
     for (float& sample : samples) {
-        rumble += kFollowing * (sample - rumble);
-        sample -= static_cast<float>(rumble);
+        rumble = (1 - kFollowing) * rumble + kFollowing * sample;
+        sample -= rumble;
     }
 }
 

@@ -83,7 +83,7 @@ void WinFanfare(Track& track) {
     constexpr double kStep = 0.075;
     Chimes(track, 0, kStep, {kC5, kE5, kG5}, 0.6);
     Chimes(track, 3 * kStep, 0, {kC6}, 0.8);
-    Brass(track, 3 * kStep, 0.2, {kE4, kC4}, 0.5);
+    Brass(track, 3 * kStep, 0.2, {kG4, kE4, kC4}, 0.6);
 }
 
 void BlackjackFanfare(Track& track) {
@@ -113,7 +113,7 @@ void AllInFanfare(Track& track) {
 }
 
 void BankruptLament(Track& track) {
-    constexpr double kStep = 0.36, kLast = 3 * kStep, kMuted = 0.6;
+    constexpr double kStep = 0.36, kLast = 3 * kStep, kMuted = 0.72;
     Brass(track, 0, 0.27, {kG4, kEFlat4}, kMuted);
     Brass(track, kStep, 0.27, {kF4, kD4}, kMuted);
     Brass(track, 2 * kStep, 0.27, {kEFlat4, kC4}, kMuted);
@@ -121,7 +121,7 @@ void BankruptLament(Track& track) {
         Horn(track, kLast,
              {.hertz = Hertz(pitch), .seconds = 1, .gain = 0.38, .brightness = kMuted, .sag = 0.1});
     }
-    Drum(track, kLast, kC3, 0.2);
+    Drum(track, kLast, kF3, 0.15);
 }
 
 }  // namespace art::sound

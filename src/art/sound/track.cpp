@@ -17,10 +17,4 @@ std::span<float> Track::Stretch(double at, double seconds) {
     return std::span(samples_).subspan(first, count);
 }
 
-double Track::Between(double low, double high) {
-    // The standard distributions differ from one library to the next; the generator does not.
-    constexpr double kStep = 1.0 / std::mt19937::max();
-    return low + (high - low) * kStep * static_cast<double>(chance_());
-}
-
 }  // namespace art::sound

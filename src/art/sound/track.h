@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <random>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -19,7 +19,11 @@ public:
     /// The samples of a stretch of time, to add to. The track grows to hold them.
     std::span<float> Stretch(double at, double seconds);
 
-    double Between(double low, double high);
+    double Between(double low, double high) {
+        // A linear congruential generator: the same everywhere, and quick enough to draw on for every sample.
+        chance_ = chance_ * 6364136223846793005U + 1442695040888963407U;
+        return low + (high - low) * 0x1p-32 * static_cast<std::uint32_t>(chance_ >> 32);
+    }
 
     /// A factor within `spread` of 1.
     double Vary(double spread) { return Between(1 - spread, 1 + spread); }
@@ -28,7 +32,7 @@ public:
 
 private:
     std::vector<float> samples_;
-    std::mt19937 chance_;
+    std::uint64_t chance_;
 };
 
 }  // namespace art::sound

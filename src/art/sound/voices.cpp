@@ -17,6 +17,17 @@ constexpr double kDiedAway = 0.001;
 /// What changes slowly (a filter's pitch, a vibrato) is worked out once in this many samples.
 constexpr std::size_t kControlPeriod = 32;
 
+constexpr double kHornRelease = 0.04;
+
+/// Calls `fill` with each control period's samples and the time at which they start.
+template <typename Fill>
+void InPeriods(std::span<float> samples, Fill fill) {
+    for (std::size_t first = 0; first < samples.size(); first += kControlPeriod) {
+        fill(samples.subspan(first, std::min(kControlPeriod, samples.size() - first)),
+             static_cast<double>(first) * kSampleTime);
+    }
+}
+
 double RadiansPerSample(double hertz) {
     return kTurn * hertz * kSampleTime;
 }
@@ -95,6 +106,13 @@ double Swell(const Noise& noise, double time) {
     return left * left * left;
 }
 
+double HornSwell(const Breath& breath, double time) {
+    constexpr double kAttackSeconds = 0.018;
+    const double fade = kHornRelease + 0.3 * breath.seconds;
+    const double left = breath.seconds + kHornRelease - time;
+    return Smooth(time / kAttackSeconds) * Smooth(left / fade) / (1 + 0.6 * time);
+}
+
 double HornPitch(const Breath& breath, double time, double vibratoHertz) {
     constexpr double kScoop = 0.025, kScoopSeconds = 0.04;
     constexpr double kVibrato = 0.006, kVibratoOnsetSeconds = 0.5;
@@ -114,41 +132,40 @@ void Strike(Track& track, double at, std::span<const Mode> body, const Blow& blo
 void Brush(Track& track, double at, const Noise& noise) {
     constexpr double kReferenceHertz = 3000;
     const double seconds = noise.rise + noise.fall;
-    const std::span<float> samples = track.Stretch(at, seconds);
+    const double glidePerPeriod = std::pow(noise.glide, kControlPeriod * kSampleTime / seconds);
+    double hertz = noise.hertz;
     BandPass first, second;
-    double gain = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double time = static_cast<double>(i) * kSampleTime;
-        if (i % kControlPeriod == 0) {
-            const double hertz = noise.hertz * std::pow(noise.glide, time / seconds);
-            first.Tune(hertz, noise.focus);
-            second.Tune(hertz, noise.focus);
-            // Makes up for what the filters take, so that a gain means the same for any band.
-            const double makeUp = 4 * std::sqrt(kReferenceHertz / hertz / std::pow(noise.focus, 3));
-            gain = noise.gain * makeUp * track.Vary(noise.grain);
+    InPeriods(track.Stretch(at, seconds), [&](std::span<float> samples, double time) {
+        first.Tune(hertz, noise.focus);
+        second.Tune(hertz, noise.focus);
+        // Makes up for what the filters take, so that a gain means the same for any band.
+        const double makeUp = 4 * std::sqrt(kReferenceHertz / (hertz * noise.focus)) / noise.focus;
+        const double gain = noise.gain * makeUp * track.Vary(noise.grain);
+        for (float& sample : samples) {
+            const double band = second.Pass(first.Pass(track.Between(-gain, gain)));
+            sample += static_cast<float>(band * Swell(noise, time));
+            time += kSampleTime;
         }
-        const double band = second.Pass(first.Pass(gain * track.Between(-1, 1)));
-        samples[i] += static_cast<float>(band * Swell(noise, time));
-    }
+        hertz *= glidePerPeriod;
+    });
 }
 
 void Horn(Track& track, double at, const Breath& breath) {
-    constexpr double kAttackSeconds = 0.03;
-    const double release = 0.05 + 0.4 * breath.seconds;
-    const double end = breath.seconds + release / 2;
     const double vibratoHertz = track.Between(5, 6);
-    const std::span<float> samples = track.Stretch(at, end);
+    double swell = 0;
     Phasor wave;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double time = static_cast<double>(i) * kSampleTime;
-        if (i % kControlPeriod == 0) wave.Tune(HornPitch(breath, time, vibratoHertz));
-        const double blow = Smooth(time / kAttackSeconds) * Smooth((end - time) / release) / (1 + time);
-        // The closed form of a series of harmonics, each `roll` times as strong as the one before.
-        const double roll = breath.brightness * (0.4 + 0.6 * blow);
-        const double tone = (1 - roll * roll) * wave.Sin() / (1 + roll * (roll - 2 * wave.Cos()));
-        samples[i] += static_cast<float>(breath.gain * blow * tone);
-        wave.Advance();
-    }
+    InPeriods(track.Stretch(at, breath.seconds + kHornRelease), [&](std::span<float> samples, double time) {
+        wave.Tune(HornPitch(breath, time, vibratoHertz));
+        const double swellStep = (HornSwell(breath, time) - swell) / kControlPeriod;
+        for (float& sample : samples) {
+            // The closed form of a series of harmonics, each `roll` times as strong as the one before.
+            const double roll = breath.brightness * (0.5 + 0.5 * swell);
+            const double tone = (1 - roll * roll) * wave.Sin() / (1 + roll * (roll - 2 * wave.Cos()));
+            sample += static_cast<float>(breath.gain * swell * tone);
+            swell += swellStep;
+            wave.Advance();
+        }
+    });
 }
 
 }  // namespace art::sound
