@@ -29,11 +29,13 @@ Outline Shape(PangoFontMap* fonts, std::string_view text, const Lettering& lette
     PangoAttrList* attributes = pango_attr_list_new();
     const double spacing = lettering.spacing / lettering.size * kShapingSize;
     pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(pango_units_from_double(spacing)));
+    pango_attr_list_insert(attributes, pango_attr_font_features_new(lettering.features));
     pango_layout_set_attributes(layout, attributes);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
 
-    const Surface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Without bounds, because Cairo leaves out letters that lie far off a surface.
+    const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Context cr(cairo_create(scratch.get()));
     pango_cairo_layout_path(cr.get(), layout);
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -57,7 +59,7 @@ Outline& OutlineOf(std::string_view text, const Lettering& lettering) {
     static PangoFontMap* const fonts = pango_cairo_font_map_new();
 
     const std::string key = std::string(text) + '\n' + lettering.font + '\n' + lettering.language +
-                            std::to_string(lettering.spacing / lettering.size);
+ lettering.features +                            std::to_string(lettering.spacing / lettering.size);
     const auto [entry, added] = outlines.try_emplace(key);
     if (added) entry->second = Shape(fonts, text, lettering);
     return entry->second;

@@ -15,6 +15,7 @@ struct Lettering {
     double spacing = 0;                ///< Extra room between letters.
     double maxWidth = 0;               ///< Wider text is narrowed to this; 0 for no limit.
     const char* language = "en";       ///< Picks the Chinese or the Japanese form of a character.
+    const char* features = "";         ///< OpenType features: "lnum" gives Vollkorn figures of one height.
 };
 
 /// Adds `text` to the current path, with the middle of its ink at `center`.
