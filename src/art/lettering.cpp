@@ -59,7 +59,7 @@ Outline& OutlineOf(std::string_view text, const Lettering& lettering) {
     static PangoFontMap* const fonts = pango_cairo_font_map_new();
 
     const std::string key = std::string(text) + '\n' + lettering.font + '\n' + lettering.language +
- lettering.features +                            std::to_string(lettering.spacing / lettering.size);
+                            lettering.features + std::to_string(lettering.spacing / lettering.size);
     const auto [entry, added] = outlines.try_emplace(key);
     if (added) entry->second = Shape(fonts, text, lettering);
     return entry->second;

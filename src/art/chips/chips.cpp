@@ -1,7 +1,110 @@
+#include <string>
+
 #include "art/catalogue.h"
+#include "art/chips/chip_faces.h"
 
 namespace art {
+namespace {
 
-void AddChips(Catalogue&) {}
+constexpr Size kOnFelt{86, 86};
+constexpr Size kInRack{83, 83};
+
+constexpr Denomination kDenominations[] = {
+    {"1", "1", Rgb(0xe9e6dc), Rgb(0x2456a8)},           {"5", "5", Rgb(0xc8202b), Rgb(0xf3c13a)},
+    {"10", "10", Rgb(0x1c5fc4), Rgb(0xf08a3c)},         {"50", "50", Rgb(0x1c9a48), Rgb(0xf5dd55)},
+    {"100", "100", Rgb(0x25262b), Rgb(0xe8b64a)},       {"500", "500", Rgb(0x7434b0), Rgb(0x6fd6c4)},
+    {"1000", "1K", Rgb(0xeab214), Rgb(0xa3281f)},       {"10000", "10K", Rgb(0x0f97a3), Rgb(0xf7d79a)},
+    {"50000", "50K", Rgb(0xe4601a), Rgb(0x27356e)},     {"100000", "100K", Rgb(0x2a3590), Rgb(0x7cc5f2)},
+    {"500000", "500K", Rgb(0xd83f8c), Rgb(0x4a1c56)},   {"1000000", "1M", Rgb(0x76a51c), Rgb(0x1e4a2a)},
+    {"10000000", "10M", Rgb(0x801630), Rgb(0xf0b9a0)},  {"100000000", "100M", Rgb(0x7d93ab), Rgb(0x1f2d45)},
+    {"1000000000", "1B", Rgb(0xb8860b), Rgb(0x1d1a16)},
+};
+
+/// The Onyx rack shows one chip without a value, on which the table prints its own labels.
+constexpr Denomination kBlank{"", "", kWhite, kWhite};
+
+using Face = void (*)(cairo_t*, const Denomination&);
+
+struct ChipSet {
+    const char* folder;
+    Face face;
+    bool blankRack = false;
+};
+
+constexpr ChipSet kChipSets[] = {
+    {"ChipsOriginal", PaintClassicFace}, {"ChipsBlack", PaintOnyxFace, true},
+    {"ChipsLegacy", PaintLegacyFace},    {"ChipsWood", PaintTimberFace},
+    {"ChipsNight", PaintNightFace},      {"ChipsStandard", PaintStandardFace},
+};
+
+/// The face, with its rounded edge catching the light.
+void PaintTop(cairo_t* cr, Face face, const Denomination& chip) {
+    const Saved saved(cr);
+    Circle(cr, {}, kChipRadius);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    face(cr, chip);
+    SetRadial(cr, {}, kChipRadius,
+              {{0.86, kWhite.Faded(0)},
+               {0.94, kWhite.Faded(0.14)},
+               {0.96, kBlack.Faded(0.05)},
+               {1, kBlack.Faded(0.5)}});
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+void PaintShadow(cairo_t* cr, Point center, double radius) {
+    Circle(cr, center, radius);
+    SetRadial(cr, center, radius,
+              {{0.86, kBlack.Faded(0.6)}, {0.93, kBlack.Faded(0.2)}, {1, kBlack.Faded(0)}});
+    cairo_fill(cr);
+}
+
+/// On the felt a chip may lie at any angle, so its light and shadow are the same all round.
+void PaintOnFelt(cairo_t* cr, Face face, const Denomination& chip) {
+    constexpr double kShadowRadius = 56;
+    const Saved saved(cr, {kOnFelt.width / 2, kOnFelt.height / 2}, 0, kOnFelt.width / 2 / kShadowRadius);
+    PaintShadow(cr, {}, kShadowRadius);
+    PaintTop(cr, face, chip);
+}
+
+/// In the rack it stands upright, lit from above, and shows its thickness.
+void PaintInRack(cairo_t* cr, Face face, const Denomination& chip) {
+    constexpr double kHalfSide = 55;
+    constexpr double kThickness = 3.5;
+    const Saved saved(cr, {kInRack.width / 2, kInRack.height / 2}, 0, kInRack.width / 2 / kHalfSide);
+    PaintShadow(cr, {0, 1}, kHalfSide - 1);
+    {
+        const Saved side(cr, {0, kThickness - 1});
+        PaintTop(cr, face, chip);
+        Circle(cr, {}, kChipRadius);
+        Fill(cr, kBlack.Faded(0.45));
+    }
+    cairo_translate(cr, 0, -1);
+    PaintTop(cr, face, chip);
+    Circle(cr, {}, kChipRadius);
+    SetLinear(
+        cr, {-15, -kChipRadius}, {15, kChipRadius},
+        {{0, kWhite.Faded(0.16)}, {0.4, kWhite.Faded(0)}, {0.6, kBlack.Faded(0)}, {1, kBlack.Faded(0.14)}});
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void AddChips(Catalogue& catalogue) {
+    for (const ChipSet& set : kChipSets) {
+        const std::string folder = set.folder;
+        for (const Denomination& chip : kDenominations) {
+            catalogue.Add(folder + "/chip" + chip.amount, kOnFelt,
+                          [&](cairo_t* cr) { PaintOnFelt(cr, set.face, chip); });
+            if (set.blankRack) continue;
+            catalogue.Add(folder + "/Texture/chip" + chip.amount, kInRack,
+                          [&](cairo_t* cr) { PaintInRack(cr, set.face, chip); });
+        }
+    }
+    catalogue.Add("ChipsBlack/Texture/blackChipOld", kInRack,
+                  [](cairo_t* cr) { PaintInRack(cr, PaintOnyxFace, kBlank); });
+}
 
 }  // namespace art

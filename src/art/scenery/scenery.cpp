@@ -1,7 +1,11 @@
-#include "art/catalogue.h"
+#include "art/scenery/scenery.h"
 
 namespace art {
 
-void AddScenery(Catalogue&) {}
+void AddScenery(Catalogue& catalogue) {
+    AddFelts(catalogue);
+    AddRuleLabels(catalogue);
+    AddBetCircles(catalogue);
+}
 
 }  // namespace art

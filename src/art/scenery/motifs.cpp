@@ -1,0 +1,115 @@
+#include "art/scenery/motifs.h"
+
+#include <cmath>
+#include <vector>
+
+namespace art {
+namespace {
+
+constexpr int kTileSide = 192;
+
+/// Each about 20 high, centred on the origin.
+constexpr const char* kSuitPaths[] = {
+    "M0-10C3-5 9-2.5 9 2C9 7 3 8 .9 4.2Q1.2 8 3.5 10H-3.5Q-1.2 8-.9 4.2C-3 8-9 7-9 2C-9-2.5-3-5 0-10Z",
+    "M0 9.5C-3 4-9.5 1-9.5-4C-9.5-10-2-11 0-5C2-11 9.5-10 9.5-4C9.5 1 3 4 0 9.5Z",
+    "M0-10C5-10 6-4.5 2.5-1.5C7-4.5 10-1 9.5 2.5C9 7.5 2.5 8 .9 3.5Q1.2 8 3.5 10H-3.5"
+    "Q-1.2 8-.9 3.5C-2.5 8-9 7.5-9.5 2.5C-10-1-7-4.5-2.5-1.5C-6-4.5-5-10 0-10Z",
+    "M0-10Q3.3-4.5 8 0Q3.3 4.5 0 10Q-3.3 4.5-8 0Q-3.3-4.5 0-10Z",
+};
+
+constexpr double FromUp(double degrees) {
+    return Radians(degrees - 90);
+}
+
+/// Single specks, and short fibres that lie across and along them like a weave.
+std::vector<std::uint32_t> SpeckleTile() {
+    constexpr double kStrongest = 38;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < kTileSide; ++y) {
+        for (int x = 0; x < kTileSide; ++x) {
+            const double fibres =
+                Hash((x + y % 3) % kTileSide / 3, y, 1) + Hash(x, (y + x % 3) % kTileSide / 3, 2);
+            const double level = (Hash(x, y) + 0.6 * fibres - 1.1) * kStrongest;
+            // Light specks show more than dark ones on a deep colour.
+            pixels.push_back(level > 0 ? static_cast<std::uint32_t>(level * 0.35) * 0x01010101U
+                                       : static_cast<std::uint32_t>(-level) << 24);
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+void Radially(cairo_t* cr, int count, double startDegrees, const std::function<void(int)>& draw) {
+    for (int i = 0; i < count; ++i) {
+        const Saved turned(cr, {}, startDegrees + 360.0 * i / count);
+        draw(i);
+    }
+}
+
+void BothSides(cairo_t* cr, const std::function<void()>& draw) {
+    for (const double side : {1, -1}) {
+        const Saved mirrored(cr);
+        cairo_scale(cr, side, 1);
+        draw();
+    }
+}
+
+void ArcBetween(cairo_t* cr, double radius, double fromDegrees, double toDegrees) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, radius, FromUp(fromDegrees), FromUp(toDegrees));
+}
+
+void RingPiece(cairo_t* cr, double innerRadius, double outerRadius, double degrees) {
+    ArcBetween(cr, outerRadius, -degrees / 2, degrees / 2);
+    cairo_arc_negative(cr, 0, 0, innerRadius, FromUp(degrees / 2), FromUp(-degrees / 2));
+    cairo_close_path(cr);
+}
+
+void WavyCircle(cairo_t* cr, double radius, double depth, int waves) {
+    constexpr int kStepsPerWave = 12;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < waves * kStepsPerWave; ++i) {
+        const double swing = depth * std::cos(2 * kPi * i / kStepsPerWave);
+        const Point point = Around({}, radius + swing, 360.0 * i / (waves * kStepsPerWave));
+        cairo_line_to(cr, point.x, point.y);
+    }
+    cairo_close_path(cr);
+}
+
+void PointedLeaf(cairo_t* cr, Point stalk, double degrees, double length, double width) {
+    const Saved saved(cr, stalk, degrees);
+    cairo_scale(cr, width, length);
+    Path(cr, "M0 0C.7-.2 .6-.65 0-1C-.6-.65-.7-.2 0 0Z");
+}
+
+void SuitMark(cairo_t* cr, int suit, Point center, double size) {
+    const Saved saved(cr, center, 0, size / 20);
+    Path(cr, kSuitPaths[suit % 4]);
+}
+
+void StraightGrain(cairo_t* cr, Box area, Ink dark, double spacing, int seed) {
+    constexpr int kSteps = 16;
+    for (int line = 0; line * spacing < area.height; ++line) {
+        for (int step = 0; step <= kSteps; ++step) {
+            const double drift = Noise(step * 0.2, line * 0.09, seed) - 0.5;
+            cairo_line_to(cr, area.x + area.width * step / kSteps, area.y + (line + 6 * drift) * spacing);
+        }
+        Stroke(cr, dark.Faded(Hash(line, 0, seed)), spacing * (0.2 + 0.5 * Hash(line, 1, seed)));
+    }
+}
+
+void SetSpeckle(cairo_t* cr) {
+    static std::vector<std::uint32_t> pixels = SpeckleTile();
+    const Surface tile(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                           CAIRO_FORMAT_ARGB32, kTileSide, kTileSide,
+                                                           kTileSide * 4));
+    cairo_matrix_t toPixels;
+    cairo_get_matrix(cr, &toPixels);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, tile.get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+    cairo_set_matrix(cr, &toPixels);
+}
+
+}  // namespace art

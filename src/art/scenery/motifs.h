@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "art/canvas.h"
+
+/// Small shapes and textures that the chips and the scenery share.
+namespace art {
+
+/// Calls `draw` with its index `count` times, turned evenly about the origin from `startDegrees` on.
+void Radially(cairo_t* cr, int count, double startDegrees, const std::function<void(int)>& draw);
+
+/// Calls `draw` as it stands and mirrored about the y axis.
+void BothSides(cairo_t* cr, const std::function<void()>& draw);
+
+// Shapes: each adds to the current path.
+
+/// An arc about the origin, in degrees clockwise from straight up.
+void ArcBetween(cairo_t* cr, double radius, double fromDegrees, double toDegrees);
+/// The piece of a ring about the origin that points straight up and is `degrees` wide.
+void RingPiece(cairo_t* cr, double innerRadius, double outerRadius, double degrees);
+/// A circle about the origin whose edge swings in and out by `depth`, `waves` times.
+void WavyCircle(cairo_t* cr, double radius, double depth, int waves);
+/// A pointed leaf that grows from `stalk` towards `degrees`.
+void PointedLeaf(cairo_t* cr, Point stalk, double degrees, double length, double width);
+/// Spade, heart, club or diamond for `suit` 0 to 3 (and round again), `size` high.
+void SuitMark(cairo_t* cr, int suit, Point center, double size);
+
+/// Paints streaks of wood grain that run along the x axis over `area`, about `spacing` apart.
+void StraightGrain(cairo_t* cr, Box area, Ink dark, double spacing, int seed);
+
+/// Makes the source a fine random speckle of light and dark, one speck to a pixel at any scale.
+void SetSpeckle(cairo_t* cr);
+
+}  // namespace art
