@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+#include "art/canvas.h"
+
+/// The decks. A card is painted about its own middle, so half a turn maps it onto itself.
+namespace art::cards {
+
+enum class Suit { kClubs, kDiamonds, kHearts, kSpades };
+
+inline constexpr std::array kSuits{Suit::kClubs, Suit::kDiamonds, Suit::kHearts, Suit::kSpades};
+
+inline constexpr int kAce = 1;
+inline constexpr int kJack = 11;
+inline constexpr int kQueen = 12;
+inline constexpr int kKing = 13;
+
+struct Card {
+    int rank = kAce;
+    Suit suit = Suit::kSpades;
+
+    constexpr bool IsCourt() const { return rank >= kJack; }
+    constexpr bool IsRed() const { return suit == Suit::kDiamonds || suit == Suit::kHearts; }
+    /// Differs from card to card, so that no two share their grain, stains or stars.
+    constexpr int Seed() const { return static_cast<int>(suit) * kKing + rank; }
+};
+
+/// One value for each suit, in the order of `Suit`.
+template <typename T>
+struct BySuit {
+    T clubs{};
+    T diamonds{};
+    T hearts{};
+    T spades{};
+
+    constexpr const T& operator[](Suit suit) const {
+        return *std::array{&clubs, &diamonds, &hearts, &spades}[static_cast<int>(suit)];
+    }
+};
+
+/// The card without its shadow.
+inline constexpr Box kSheet{-64, -93, 128, 186};
+inline constexpr double kCornerRadius = 8;
+
+/// Calls `draw` for the upper half of a card, and again upside down.
+template <typename Draw>
+void BothWaysUp(cairo_t* cr, const Draw& draw) {
+    for (const double turn : {0, 180}) {
+        const Saved saved(cr, {}, turn);
+        draw();
+    }
+}
+
+/// Calls `draw`, and again mirrored from left to right.
+template <typename Draw>
+void BothSides(cairo_t* cr, const Draw& draw) {
+    for (const double side : {1, -1}) {
+        const Saved saved(cr);
+        cairo_scale(cr, side, 1);
+        draw();
+    }
+}
+
+/// Calls `draw` for one quarter of a card, and again mirrored into the other three.
+template <typename Draw>
+void FourWays(cairo_t* cr, const Draw& draw) {
+    BothWaysUp(cr, [&] { BothSides(cr, draw); });
+}
+
+/// Calls `draw` `count` times, turned about the origin by equal steps.
+template <typename Draw>
+void AllRound(cairo_t* cr, int count, const Draw& draw) {
+    for (int i = 0; i < count; ++i) {
+        const Saved saved(cr, {}, 360.0 * i / count);
+        draw();
+    }
+}
+
+}  // namespace art::cards
