@@ -1,0 +1,59 @@
+#include "art/thumbnail.h"
+
+namespace art {
+namespace {
+
+constexpr double kCornerRadius = 22;
+constexpr double kRimWidth = 4;
+
+void TraceInset(cairo_t* cr, double inset) {
+    RoundedBox(cr, kThumbnail.Inset(inset), kCornerRadius - inset);
+}
+
+void DrawRim(cairo_t* cr) {
+    for (const double reach : {9, 6, 3}) {
+        TraceInset(cr, kRimWidth);
+        Stroke(cr, kBlack.Faded(0.16), reach);
+    }
+    TraceInset(cr, kRimWidth / 2);
+    SetLinear(cr, {}, {kThumbnail.width * 0.6, kThumbnail.height},
+              {{0, Rgb(0xfff0b0)},
+               {0.3, Rgb(0xe2b33a)},
+               {0.55, Rgb(0xa87a14)},
+               {0.8, Rgb(0xf0cf6a)},
+               {1, Rgb(0x9a6c10)}});
+    cairo_set_line_width(cr, kRimWidth);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void AddThumbnail(Catalogue& catalogue, const std::string& name, Painter paint) {
+    catalogue.Add("ThemeThumbnails/theme" + name, {kThumbnail.width, kThumbnail.height},
+                  [paint = std::move(paint)](cairo_t* cr) {
+                      cairo_push_group(cr);
+                      paint(cr);
+                      cairo_pop_group_to_source(cr);
+                      TraceInset(cr, kRimWidth / 2);
+                      cairo_fill(cr);
+                      DrawRim(cr);
+                  });
+}
+
+void ThumbnailCloth(cairo_t* cr, Ink cloth) {
+    SetRadial(cr, {kThumbnail.width / 2, kThumbnail.height * 0.36}, kThumbnail.width * 0.8,
+              {{0, cloth.Lighter(0.14)}, {0.45, cloth}, {1, cloth.Darker(0.58)}});
+    cairo_paint(cr);
+
+    constexpr int kWeaveSize = 96;
+    const Surface weave(cairo_image_surface_create(CAIRO_FORMAT_A8, kWeaveSize, kWeaveSize));
+    unsigned char* fibres = cairo_image_surface_get_data(weave.get());
+    for (int i = 0; i < kWeaveSize * kWeaveSize; ++i) fibres[i] = static_cast<unsigned char>(Hash(i, 0) * 40);
+    cairo_surface_mark_dirty(weave.get());
+    const Pattern mask(cairo_pattern_create_for_surface(weave.get()));
+    cairo_pattern_set_extend(mask.get(), CAIRO_EXTEND_REPEAT);
+    SetInk(cr, kBlack);
+    cairo_mask(cr, mask.get());
+}
+
+}  // namespace art
