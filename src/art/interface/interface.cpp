@@ -1,7 +1,15 @@
-#include "art/catalogue.h"
+#include "art/interface/groups.h"
 
 namespace art {
 
-void AddInterface(Catalogue&) {}
+void AddInterface(Catalogue& catalogue) {
+    AddInterfaceButtons(catalogue);
+    AddInterfacePanels(catalogue);
+    AddInterfaceBanners(catalogue);
+    AddInterfaceMarks(catalogue);
+    AddGesturePictures(catalogue);
+    AddStrategyCard(catalogue);
+    AddTrainerPictures(catalogue);
+}
 
 }  // namespace art

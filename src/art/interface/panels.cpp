@@ -1,0 +1,109 @@
+#include "art/interface/board.h"
+#include "art/interface/groups.h"
+
+namespace art {
+namespace {
+
+constexpr Slices AllRound(double margin) {
+    return {margin, margin, margin, margin};
+}
+
+/// A picture that is one plate with its shadow.
+struct Plaque {
+    Size size;
+    double radius;
+    double rim;
+    Slices slices{};
+};
+
+constexpr Plaque kTopBar{{208, 61}, 13, 2.4, AllRound(20)};
+constexpr Plaque kMoneyUnit{{48, 61}, 21.5, 2.4};
+constexpr Plaque kDrawerRail{{99, 554}, 24, 2.4};
+constexpr Plaque kTotal{{53, 53}, 12, 2};
+constexpr Plaque kWideTotal{{115, 53}, 12, 2, {18, 0, 18, 0}};
+
+void AddPlaque(Catalogue& catalogue, const std::string& name, const Plaque& plaque, const Finish& finish) {
+    const auto paint = [=](cairo_t* cr) {
+        constexpr double kReach = 2.4;
+        const Box box{kReach, kReach * 0.75, plaque.size.width - 2 * kReach,
+                      plaque.size.height - 2.2 * kReach};
+        DropBoxShadow(cr, box, plaque.radius, kReach);
+        DrawPlate(cr, box, plaque.radius, plaque.rim, finish);
+    };
+    catalogue.Add(name, plaque.size, paint, plaque.slices);
+}
+
+void AddFamilyPanels(Catalogue& catalogue, const std::string& suffix, const Finish& finish) {
+    constexpr Size kBoard{496, 560};
+    const auto paintBoard = [=](cairo_t* cr) { DrawBoard(cr, {0, 0, kBoard.width, kBoard.height}, finish); };
+    catalogue.Add("gestureInstruction" + suffix, kBoard, paintBoard, AllRound(kBoardMargin));
+    AddPlaque(catalogue, "Top" + suffix, kTopBar, finish.Darker(0.2));
+    AddPlaque(catalogue, "topUnit" + suffix, kMoneyUnit, finish.Darker(0.2));
+    AddPlaque(catalogue, "drawerBackground" + suffix, kDrawerRail, finish.Darker(0.25));
+}
+
+/// The totals are written in white, lime and pure red, so every face stays dark.
+void AddTotals(Catalogue& catalogue) {
+    struct Look {
+        const char* suffix;
+        Finish finish;
+    };
+    constexpr Look kThemes[] = {
+        {"", Enamel(Rgb(0x0d3f24))},
+        {"Blue", Enamel(Rgb(0x0e2f5c))},
+        {"Red", Enamel(Rgb(0x480b14), kSteelTrim)},
+        {"Black", kPianoFinish},
+        {"Purple", Enamel(Rgb(0x3f1248))},
+    };
+    for (const auto& [suffix, finish] : kThemes) {
+        const std::string name = std::string("cardTotalBackground") + suffix;
+        const Finish lit{finish.light, finish.light.Mixed(finish.trim.mid, 0.22), finish.trim};
+        AddPlaque(catalogue, name, kTotal, finish);
+        AddPlaque(catalogue, name + "Pressed", kTotal, lit);
+        AddPlaque(catalogue, std::string("cardTotalBackgroundStretch") + suffix, kWideTotal, finish);
+    }
+    constexpr Look kResults[] = {
+        {"Green", Enamel(Rgb(0x0c5a1e), {Rgb(0xdcffd0), Rgb(0x4fe060), Rgb(0x127024)})},
+        {"Red", Enamel(Rgb(0x42060c), {Rgb(0xffc8c0), Rgb(0xf04444), Rgb(0x801018)})},
+        {"Blue", Enamel(Rgb(0x0a3c6c), {Rgb(0xd8f0ff), Rgb(0x48b0f4), Rgb(0x10508c)})},
+    };
+    for (const auto& [suffix, finish] : kResults) {
+        AddPlaque(catalogue, std::string("cardTotal") + suffix, kTotal, finish);
+    }
+}
+
+constexpr Size kStatsBox{154, 67};
+
+void PaintStatsBox(cairo_t* cr) {
+    constexpr double kRadius = 8;
+    const Box box = Box{0, 0, kStatsBox.width, kStatsBox.height}.Inset(1);
+    RoundedBox(cr, box, kRadius);
+    FillDownward(cr, {{0, Rgb(0x1c1a17, 0.88)}, {1, Rgb(0x080807, 0.88)}});
+    RoundedBox(cr, box, kRadius);
+    Stroke(cr, kBrassTrim.mid.Faded(0.55), 1.1);
+}
+
+constexpr Size kQuestionBand{540, 108};
+
+void PaintQuestionBand(cairo_t* cr) {
+    const auto fillStrip = [&](double y, double height, Ink ink) {
+        SetLinear(cr, {}, {kQuestionBand.width, 0},
+                  {{0, ink.Faded(0)}, {0.2, ink}, {0.8, ink}, {1, ink.Faded(0)}});
+        cairo_rectangle(cr, 0, y, kQuestionBand.width, height);
+        cairo_fill(cr);
+    };
+    fillStrip(0, kQuestionBand.height, kBlack.Faded(0.6));
+    for (const double y : {0.0, kQuestionBand.height - 1}) fillStrip(y, 1, kBrassTrim.mid.Faded(0.6));
+}
+
+}  // namespace
+
+void AddInterfacePanels(Catalogue& catalogue) {
+    AddFamilyPanels(catalogue, "", kWalnutFinish);
+    AddFamilyPanels(catalogue, "Black", kPianoFinish);
+    AddTotals(catalogue);
+    catalogue.Add("statsBox", kStatsBox, PaintStatsBox, AllRound(12));
+    catalogue.Add("insuranceBox", kQuestionBand, PaintQuestionBand);
+}
+
+}  // namespace art

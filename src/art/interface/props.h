@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "art/canvas.h"
+
+/// The things that the hints and the illustrations are composed of.
+namespace art {
+
+/// Where a prop lies: its anchor, its clockwise turn about the anchor and its scale.
+struct Pose {
+    Point at;
+    double degrees = 0;
+    double scale = 1;
+};
+
+enum class Skin { kBare, kGloved };
+
+/// A right hand pointing up, about 145 long, anchored at the tip of its forefinger.
+void DrawPointingHand(cairo_t* cr, Pose pose, Skin skin);
+
+/// A phone upright in a hand, about 155 high, anchored at the wrist.
+void DrawHeldPhone(cairo_t* cr, Pose pose, Skin skin);
+
+/// A picture of the catalogue at its design size, anchored at its middle.
+void DrawProp(cairo_t* cr, std::string_view name, Pose pose);
+
+/// The ripples of a touch: `rings` circles, the outermost of `radius`.
+void DrawTouchRings(cairo_t* cr, Point center, double radius, int rings, Ink ink);
+
+/// An arrow that swells from a point at `from` to its head at `to`, pulled toward `bend` on the way.
+struct MotionArrow {
+    Point from;
+    Point bend;
+    Point to;
+    double width = 8;
+};
+
+void DrawMotionArrow(cairo_t* cr, const MotionArrow& arrow, Ink ink);
+
+}  // namespace art
