@@ -10,7 +10,6 @@ namespace art {
 namespace {
 
 constexpr Ink kIvory = Rgb(0xfbf6e9);
-constexpr Ink kGold = Rgb(0xe2b94f);
 constexpr double kPastEdge = kChipRadius + 1;
 
 double Brightness(Ink ink) {
@@ -32,29 +31,6 @@ Ink BrightInk(const Denomination& chip) {
     const Ink ink = Brightness(chip.body) < 0.2 ? chip.accent : chip.body;
     const double peak = std::max({ink.r, ink.g, ink.b});
     return Ink{ink.r / peak, ink.g / peak, ink.b / peak}.Lighter(0.15);
-}
-
-void Disc(cairo_t* cr, double radius, Ink ink) {
-    Circle(cr, {}, radius);
-    Fill(cr, ink);
-}
-
-void Ring(cairo_t* cr, double radius, Ink ink, double width) {
-    Circle(cr, {}, radius);
-    Stroke(cr, ink, width);
-}
-
-void MetalRing(cairo_t* cr, double radius, Ink metal, double width) {
-    Ring(cr, radius, kBlack.Faded(0.45), width + 1.2);
-    Circle(cr, {}, radius);
-    SetLinear(cr, {-radius / 2, -radius}, {radius / 2, radius},
-              {{0, metal.Lighter(0.65)},
-               {0.35, metal},
-               {0.55, metal.Darker(0.4)},
-               {0.8, metal.Lighter(0.3)},
-               {1, metal.Darker(0.25)}});
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 /// A disc set a little below the chip's surface.
@@ -87,20 +63,19 @@ void PaintClassicFace(cairo_t* cr, const Denomination& chip) {
     Fill(cr, spot);
     Clay(cr, 0.5);
     Inlay(cr, 30, kIvory);
-    MetalRing(cr, 30, kGold, 1.6);
+    MetalRing(cr, 30, kBrass, 1.6);
     Value(cr, chip, "Roboto Condensed Bold", 29);
     Fill(cr, DeepInk(chip));
 }
 
 void PaintOnyxFace(cairo_t* cr, const Denomination& chip) {
     constexpr Ink kStone = Rgb(0x1d1e22);
-    constexpr Ink kSilver = Rgb(0xc9ced6);
     Disc(cr, kPastEdge, kStone);
     Radially(cr, 60, 0, [&](int) { cairo_rectangle(cr, -0.5, -48, 1, 8); });
     Fill(cr, kWhite.Faded(0.13));
     Radially(cr, 4, 45, [&](int) {
         RingPiece(cr, 38, kPastEdge, 30);
-        SetLinear(cr, {-12, 0}, {12, 0}, {{0, kSilver.Darker(0.3)}, {0.5, kWhite}, {1, kSilver.Darker(0.3)}});
+        SetLinear(cr, {-12, 0}, {12, 0}, {{0, kSteel.Darker(0.3)}, {0.5, kWhite}, {1, kSteel.Darker(0.3)}});
         cairo_fill(cr);
         RingPiece(cr, 38, kPastEdge, 7);
         Fill(cr, kStone);
@@ -110,7 +85,7 @@ void PaintOnyxFace(cairo_t* cr, const Denomination& chip) {
     Circle(cr, {}, 36);
     SetLinear(cr, {0, -36}, {0, 36}, {{0, kStone.Lighter(0.12)}, {0.5, kStone}, {1, kStone.Darker(0.6)}});
     cairo_fill(cr);
-    MetalRing(cr, 36.5, kSilver, 2);
+    MetalRing(cr, 36.5, kSteel, 2);
     Ring(cr, 33, BrightInk(chip).Faded(0.8), 1);
     Value(cr, chip, "Roboto Medium", 30);
     Fill(cr, kWhite);
@@ -168,7 +143,7 @@ void PaintTimberFace(cairo_t* cr, const Denomination& chip) {
         cairo_clip(cr);
         StraightGrain(cr, kBoard, Rgb(0x9a6228, 0.4), 2.6, seed + 1);
     }
-    MetalRing(cr, 32.5, kGold, 2);
+    MetalRing(cr, 32.5, kBrass, 2);
     Value(cr, chip, "Vollkorn Heavy", 29);
     SetInk(cr, Rgb(0x8a4a16, 0.35));
     cairo_set_line_width(cr, 2);

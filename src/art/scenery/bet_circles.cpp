@@ -11,10 +11,8 @@ constexpr Ink kGold = Rgb(0xffdc78);
 constexpr Ink kSilver = Rgb(0xe6eef7);
 
 void DoubleRing(cairo_t* cr, double radius, Ink ink) {
-    Circle(cr, {}, radius);
-    Stroke(cr, ink, 2.4);
-    Circle(cr, {}, radius - 5);
-    Stroke(cr, ink.Faded(0.6), 0.9);
+    Ring(cr, radius, ink, 2.4);
+    Ring(cr, radius - 5, ink.Faded(0.6), 0.9);
 }
 
 void Beads(cairo_t* cr, double radius, int count, Ink ink) {
@@ -140,8 +138,7 @@ void Bow(cairo_t* cr, Ink ink) {
         cairo_fill_preserve(cr);
         Stroke(cr, kGold, 1);
     });
-    Circle(cr, {}, 4.5);
-    Fill(cr, kGold);
+    Disc(cr, 4.5, kGold);
 }
 
 void PaintChristmas(cairo_t* cr) {
@@ -166,18 +163,12 @@ void PaintChristmas(cairo_t* cr) {
 }  // namespace
 
 void AddBetCircles(Catalogue& catalogue) {
-    const auto add = [&](const std::string& name, void (*paint)(cairo_t*)) {
-        catalogue.Add("Labels/betCircle" + name, kCircleSize, [paint](cairo_t* cr) {
-            const Saved centered(cr, {kCircleSize.width / 2, kCircleSize.height / 2});
-            paint(cr);
-        });
-    };
-    add("Transparent", PaintPlain);
-    add("SilverWreath", PaintSilverWreath);
-    add("GoldWreath", PaintGoldWreath);
-    add("GoldWreathRose", PaintRoseWreath);
-    add("Black", PaintSunburst);
-    add("Christmas", PaintChristmas);
+    AddCentered(catalogue, "Labels/betCircleTransparent", kCircleSize, PaintPlain);
+    AddCentered(catalogue, "Labels/betCircleSilverWreath", kCircleSize, PaintSilverWreath);
+    AddCentered(catalogue, "Labels/betCircleGoldWreath", kCircleSize, PaintGoldWreath);
+    AddCentered(catalogue, "Labels/betCircleGoldWreathRose", kCircleSize, PaintRoseWreath);
+    AddCentered(catalogue, "Labels/betCircleBlack", kCircleSize, PaintSunburst);
+    AddCentered(catalogue, "Labels/betCircleChristmas", kCircleSize, PaintChristmas);
 }
 
 }  // namespace art

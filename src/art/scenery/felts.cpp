@@ -25,9 +25,6 @@ struct Felt {
     Ink leather;
 };
 
-constexpr Ink kBrass = Rgb(0xd9b45a);
-constexpr Ink kSteel = Rgb(0xb9c0c8);
-
 constexpr Felt kFelts[] = {
     {"blackjackTable", Rgb(0x17804a), Rgb(0x042a19), Rgb(0x7a4120), kBrass, Rgb(0x3b2018)},
     {"blackjackTableBlue", Rgb(0x1670ab), Rgb(0x051d3c), Rgb(0x8d5426), kSteel, Rgb(0x1c2638)},

@@ -88,6 +88,29 @@ void SuitMark(cairo_t* cr, int suit, Point center, double size) {
     Path(cr, kSuitPaths[suit % 4]);
 }
 
+void Disc(cairo_t* cr, double radius, Ink ink) {
+    Circle(cr, {}, radius);
+    Fill(cr, ink);
+}
+
+void Ring(cairo_t* cr, double radius, Ink ink, double width) {
+    Circle(cr, {}, radius);
+    Stroke(cr, ink, width);
+}
+
+void MetalRing(cairo_t* cr, double radius, Ink metal, double width) {
+    Ring(cr, radius, kBlack.Faded(0.45), width + 1.2);
+    Circle(cr, {}, radius);
+    SetLinear(cr, {-radius / 2, -radius}, {radius / 2, radius},
+              {{0, metal.Lighter(0.65)},
+               {0.35, metal},
+               {0.55, metal.Darker(0.4)},
+               {0.8, metal.Lighter(0.3)},
+               {1, metal.Darker(0.25)}});
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void StraightGrain(cairo_t* cr, Box area, Ink dark, double spacing, int seed) {
     constexpr int kSteps = 16;
     for (int line = 0; line * spacing < area.height; ++line) {

@@ -7,6 +7,9 @@
 /// Small shapes and textures that the chips and the scenery share.
 namespace art {
 
+inline constexpr Ink kBrass = Rgb(0xd9b45a);
+inline constexpr Ink kSteel = Rgb(0xb9c0c8);
+
 /// Calls `draw` with its index `count` times, turned evenly about the origin from `startDegrees` on.
 void Radially(cairo_t* cr, int count, double startDegrees, const std::function<void(int)>& draw);
 
@@ -25,6 +28,15 @@ void WavyCircle(cairo_t* cr, double radius, double depth, int waves);
 void PointedLeaf(cairo_t* cr, Point stalk, double degrees, double length, double width);
 /// Spade, heart, club or diamond for `suit` 0 to 3 (and round again), `size` high.
 void SuitMark(cairo_t* cr, int suit, Point center, double size);
+
+// Painted about the origin.
+
+void Disc(cairo_t* cr, double radius, Ink ink);
+void Ring(cairo_t* cr, double radius, Ink ink, double width);
+/// A polished ring that catches the light from above.
+void MetalRing(cairo_t* cr, double radius, Ink metal, double width);
+
+// Textures.
 
 /// Paints streaks of wood grain that run along the x axis over `area`, about `spacing` apart.
 void StraightGrain(cairo_t* cr, Box area, Ink dark, double spacing, int seed);

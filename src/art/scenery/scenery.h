@@ -8,5 +8,12 @@ namespace art {
 void AddFelts(Catalogue& catalogue);
 void AddRuleLabels(Catalogue& catalogue);
 void AddBetCircles(Catalogue& catalogue);
+void AddRugs(Catalogue& catalogue);
+void AddFurniture(Catalogue& catalogue);
+void AddLevelBadges(Catalogue& catalogue);
+void AddEffects(Catalogue& catalogue);
+
+/// Adds a picture that is painted about its centre.
+void AddCentered(Catalogue& catalogue, const std::string& name, Size size, Painter paint);
 
 }  // namespace art
