@@ -1,7 +1,9 @@
+#include <cmath>
 #include <string>
 
 #include "art/catalogue.h"
 #include "art/chips/chip_faces.h"
+#include "art/thumbnail.h"
 
 namespace art {
 namespace {
@@ -28,13 +30,18 @@ using Face = void (*)(cairo_t*, const Denomination&);
 struct ChipSet {
     const char* folder;
     Face face;
+    const char* thumbnail;
+    Ink cloth;  ///< What the chips lie on in the thumbnail.
     bool blankRack = false;
 };
 
 constexpr ChipSet kChipSets[] = {
-    {"ChipsOriginal", PaintClassicFace}, {"ChipsBlack", PaintOnyxFace, true},
-    {"ChipsLegacy", PaintLegacyFace},    {"ChipsWood", PaintTimberFace},
-    {"ChipsNight", PaintNightFace},      {"ChipsStandard", PaintStandardFace},
+    {"ChipsOriginal", PaintClassicFace, "ClassicChips", Rgb(0x14703f)},
+    {"ChipsBlack", PaintOnyxFace, "OnyxChips", Rgb(0x4a4f58), true},
+    {"ChipsLegacy", PaintLegacyFace, "LegacyChips", Rgb(0x6b1a22)},
+    {"ChipsWood", PaintTimberFace, "WoodenChips", Rgb(0x24503a)},
+    {"ChipsNight", PaintNightFace, "NightChips", Rgb(0x2a2658)},
+    {"ChipsStandard", PaintStandardFace, "StandardChips", Rgb(0x14588a)},
 };
 
 /// The face, with its rounded edge catching the light.
@@ -90,10 +97,29 @@ void PaintInRack(cairo_t* cr, Face face, const Denomination& chip) {
     cairo_fill(cr);
 }
 
+/// One large chip in a ring of others.
+void PaintThumbnail(cairo_t* cr, const ChipSet& set) {
+    constexpr int kRingChips[] = {0, 2, 3, 5, 6, 7, 8, 4};
+    constexpr int kMiddleChip = 1;
+    const auto lay = [&](int denomination, Point center, double degrees, double scale) {
+        const Saved placed(cr, center, degrees, scale);
+        cairo_translate(cr, -kOnFelt.width / 2, -kOnFelt.height / 2);
+        PaintOnFelt(cr, set.face, kDenominations[denomination]);
+    };
+    ThumbnailCloth(cr, set.cloth);
+    double degrees = 22.5;
+    for (const int denomination : kRingChips) {
+        lay(denomination, Around(kThumbnail.Center(), 100, degrees), 14 * std::sin(Radians(degrees)), 1.04);
+        degrees += 45;
+    }
+    lay(kMiddleChip, kThumbnail.Center(), -8, 1.7);
+}
+
 }  // namespace
 
 void AddChips(Catalogue& catalogue) {
     for (const ChipSet& set : kChipSets) {
+        AddThumbnail(catalogue, set.thumbnail, [&set](cairo_t* cr) { PaintThumbnail(cr, set); });
         const std::string folder = set.folder;
         for (const Denomination& chip : kDenominations) {
             catalogue.Add(folder + "/chip" + chip.amount, kOnFelt,

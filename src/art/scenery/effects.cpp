@@ -46,7 +46,9 @@ void PaintRefresh(cairo_t* cr) {
 
 void Haze(cairo_t* cr, double radius, double alpha) {
     SetRadial(cr, {}, radius,
-              {{0, kWhite.Faded(alpha)}, {0.3, kWhite.Faded(alpha * 0.6)}, {0.65, kWhite.Faded(alpha * 0.15)},
+              {{0, kWhite.Faded(alpha)},
+               {0.3, kWhite.Faded(alpha * 0.6)},
+               {0.65, kWhite.Faded(alpha * 0.15)},
                {1, kWhite.Faded(0)}});
     cairo_paint(cr);
 }

@@ -66,7 +66,10 @@ void PaintStock(cairo_t* cr) {
     // A lid of smoked glass.
     RoundedBox(cr, kWell, 4);
     SetLinear(cr, {0, kWell.y}, {0, kWell.y + kWell.height},
-              {{0, kBlack.Faded(0.8)}, {0.12, kBlack.Faded(0.45)}, {0.85, kBlack.Faded(0.5)}, {1, kBlack.Faded(0.8)}});
+              {{0, kBlack.Faded(0.8)},
+               {0.12, kBlack.Faded(0.45)},
+               {0.85, kBlack.Faded(0.5)},
+               {1, kBlack.Faded(0.8)}});
     cairo_fill(cr);
     Polygon(cr, {{10, -93}, {62, -93}, {2, 93}, {-50, 93}});
     Polygon(cr, {{72, -93}, {84, -93}, {24, 93}, {12, 93}});
@@ -100,8 +103,9 @@ void PaintFacePlate(cairo_t* cr) {
     SetLinear(cr, {-152, 0}, {-42, 0},
               {{0, kLacquer}, {0.7, kLacquer.Lighter(0.1)}, {0.88, kLacquer.Lighter(0.26)}, {1, kLacquer}});
     cairo_fill_preserve(cr);
-    SetLinear(cr, {-150, -99}, {-60, 99},
-              {{0, kBrass.Lighter(0.4)}, {0.45, kBrass.Darker(0.3)}, {0.7, kBrass}, {1, kBrass.Darker(0.35)}});
+    SetLinear(
+        cr, {-150, -99}, {-60, 99},
+        {{0, kBrass.Lighter(0.4)}, {0.45, kBrass.Darker(0.3)}, {0.7, kBrass}, {1, kBrass.Darker(0.35)}});
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
     for (const double side : {-1, 1}) {
@@ -139,8 +143,11 @@ void PaintChipRoll(cairo_t* cr, Box groove, Ink clay, int count) {
         Fill(cr, Rgb(0xf4eedd));
     }
     SetLinear(cr, {groove.x, 0}, {groove.x + groove.width, 0},
-              {{0, kBlack.Faded(0.8)}, {0.2, kBlack.Faded(0.22)}, {0.42, kWhite.Faded(0.08)},
-               {0.75, kBlack.Faded(0.28)}, {1, kBlack.Faded(0.85)}});
+              {{0, kBlack.Faded(0.8)},
+               {0.2, kBlack.Faded(0.22)},
+               {0.42, kWhite.Faded(0.08)},
+               {0.75, kBlack.Faded(0.28)},
+               {1, kBlack.Faded(0.85)}});
     cairo_paint(cr);
 }
 
@@ -149,8 +156,11 @@ void PaintTray(cairo_t* cr) {
         Ink clay;
         int count;
     };
-    constexpr Roll kRolls[] = {{Rgb(0x7434b0), 21}, {Rgb(0x2c2d33), 27}, {Rgb(0x1c9a48), 24},
-                               {Rgb(0x1c5fc4), 29}, {Rgb(0xc8202b), 26}};
+    constexpr Roll kRolls[] = {{Rgb(0x7434b0), 21},
+                               {Rgb(0x2c2d33), 27},
+                               {Rgb(0x1c9a48), 24},
+                               {Rgb(0x1c5fc4), 29},
+                               {Rgb(0xc8202b), 26}};
     constexpr Box kTray{-178, -122, 356, 244};
     constexpr double kPitch = 65;
     Board(cr, kTray, 14);
@@ -172,7 +182,8 @@ void PaintSeat(cairo_t* cr) {
     const Saved saved(cr);
     RoundedBox(cr, kSeat, 70);
     cairo_clip(cr);
-    SetRadial(cr, {0, -24}, 135, {{0, kHide.Lighter(0.15)}, {0.6, kHide.Darker(0.15)}, {1, kHide.Darker(0.65)}});
+    SetRadial(cr, {0, -24}, 135,
+              {{0, kHide.Lighter(0.15)}, {0.6, kHide.Darker(0.15)}, {1, kHide.Darker(0.65)}});
     cairo_paint(cr);
     // Buttons on a diagonal grid pull the leather into pillows.
     constexpr double kPillow = 46;
@@ -195,7 +206,9 @@ void PaintBackrest(cairo_t* cr) {
     constexpr double kRadius = 108;
     constexpr double kWidth = 44;
     constexpr double kSweep = 88;
-    const auto back = [](cairo_t* pen, double radius) { ArcBetween(pen, radius, 180 - kSweep, 180 + kSweep); };
+    const auto back = [](cairo_t* pen, double radius) {
+        ArcBetween(pen, radius, 180 - kSweep, 180 + kSweep);
+    };
     Blurred(cr, 9, [&](cairo_t* pen) {
         back(pen, kRadius);
         Stroke(pen, kBlack.Faded(0.8), kWidth + 10);

@@ -47,7 +47,8 @@ void AddLevelBadges(Catalogue& catalogue) {
     for (const Badge& badge : kBadges) {
         const std::string name = badge.name;
         AddCentered(catalogue, name, kBadgeSize, [&badge](cairo_t* cr) { PaintPlate(cr, badge); });
-        AddCentered(catalogue, name + "Ring", kBadgeSize, [&badge](cairo_t* cr) { PaintProgress(cr, badge); });
+        AddCentered(catalogue, name + "Ring", kBadgeSize,
+                    [&badge](cairo_t* cr) { PaintProgress(cr, badge); });
     }
 }
 

@@ -17,6 +17,7 @@ void AddScenery(Catalogue& catalogue) {
     AddFurniture(catalogue);
     AddLevelBadges(catalogue);
     AddEffects(catalogue);
+    AddTableThumbnails(catalogue);
 }
 
 }  // namespace art

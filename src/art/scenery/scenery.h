@@ -12,6 +12,7 @@ void AddRugs(Catalogue& catalogue);
 void AddFurniture(Catalogue& catalogue);
 void AddLevelBadges(Catalogue& catalogue);
 void AddEffects(Catalogue& catalogue);
+void AddTableThumbnails(Catalogue& catalogue);
 
 /// Adds a picture that is painted about its centre.
 void AddCentered(Catalogue& catalogue, const std::string& name, Size size, Painter paint);
