@@ -27,13 +27,19 @@ void DrawFrame(cairo_t* cr, Box frame, const Finish& finish) {
               kBlack.Faded(0.3), 2);
 }
 
-void DrawField(cairo_t* cr, Box field, const Metal& trim) {
+void DrawField(cairo_t* cr, Box field, const Finish& finish) {
+    const Metal& trim = finish.trim;
     constexpr double kFieldRadius = kRadius - kFrameWidth;
     RoundedBox(cr, field, kFieldRadius);
     FillDownward(cr, {{0, kBlack.Faded(0.42)}, {1, kBlack.Faded(0.58)}});
-    for (const double depth : {4.0, 8.0, 14.0, 20.0}) {
+    // The polish catches the lamp overhead.
+    const Ink sheen = finish.light.Mixed(trim.mid, 0.35).Faded(0.2);
+    RoundedBox(cr, field, kFieldRadius);
+    SetRadial(cr, {field.Center().x, field.y}, field.width * 0.8, {{0, sheen}, {1, sheen.Faded(0)}});
+    cairo_fill(cr);
+    for (const double depth : {3.0, 5.0, 7.0, 9.5, 12.0, 15.0, 18.0}) {
         RoundedBox(cr, field.Inset(depth / 2), kFieldRadius);
-        Stroke(cr, kBlack.Faded(0.09), depth);
+        Stroke(cr, kBlack.Faded(0.05), depth);
     }
     StrokeRim(cr, field, kFieldRadius, trim.light.Mixed(trim.mid, 0.4), trim.mid.Mixed(trim.dark, 0.35), 2.4);
 }
@@ -64,7 +70,7 @@ void DrawBoard(cairo_t* cr, Box box, const Finish& finish) {
     frame.height -= 2;
     DropBoxShadow(cr, frame, kRadius, kShadowReach);
     DrawFrame(cr, frame, finish);
-    DrawField(cr, frame.Inset(kFrameWidth), finish.trim);
+    DrawField(cr, frame.Inset(kFrameWidth), finish);
     DrawMounts(cr, frame.Inset(kFrameWidth), finish.trim);
 }
 

@@ -13,7 +13,7 @@ struct FamilyButton {
 };
 
 constexpr FamilyButton kFamilyButtons[] = {
-    {"strategy", "strategyBlack", "interface/chart.svg", 62},
+    {"strategy", "strategyBlack", "interface/bulb.svg", 62},
     {"gestureHelp", "gestureHelpBlack", "interface/touch.svg", 62},
     {"settingsButton", "settingsButtonBlack", "interface/gear.svg", 62},
     {"rulesWood", "rulesBlack", "interface/book.svg", 62},

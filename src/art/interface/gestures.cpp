@@ -2,30 +2,27 @@
 #include "art/interface/groups.h"
 #include "art/interface/palette.h"
 #include "art/interface/props.h"
-#include "art/interface/round_button.h"
 #include "art/lettering.h"
 
 namespace art {
 namespace {
 
-constexpr Ink kMotion = Rgb(0xfdd017);
-
 // The hints that blink over the table.
 
 void PaintTapHint(cairo_t* cr, int taps) {
     constexpr Point kTouch{19, 17};
-    DrawTouchRings(cr, kTouch, taps == 1 ? 11 : 14.5, taps, kMotion);
+    DrawTouchRings(cr, kTouch, taps == 1 ? 11 : 14.5, taps, hue::kGold);
     DrawPointingHand(cr, {{kTouch.x - 1, kTouch.y - 2}, -24, 0.37}, Skin::kGloved);
 }
 
 void PaintSwipeHint(cairo_t* cr) {
-    DrawMotionArrow(cr, {{14, 30}, {120, 4}, {232, 26}, 10}, kMotion);
+    DrawMotionArrow(cr, {{14, 30}, {120, 4}, {232, 26}, 10});
     DrawPointingHand(cr, {{132, 14}, -18, 0.53}, Skin::kGloved);
 }
 
 void PaintSwingBackHint(cairo_t* cr) {
-    DrawHeldPhone(cr, {{30, 64}, -10, 0.36}, Skin::kGloved);
-    DrawMotionArrow(cr, {{30, 5}, {66, 6}, {62, 48}, 6}, kMotion);
+    DrawHeldPhone(cr, {{47, 64}, -12, 0.4}, Skin::kGloved);
+    DrawMotionArrow(cr, {{44, 3}, {8, 2}, {9, 46}, 6});
 }
 
 // The pages of the tutorial.
@@ -47,15 +44,16 @@ void DrawSwing(cairo_t* cr, Point wrist, double degrees) {
     constexpr double kScale = 0.86;
     for (const auto& [share, alpha] : {std::pair{-1.0, 0.25}, std::pair{0.0, 0.5}}) {
         const Saved saved(cr, wrist, degrees * share, kScale);
+        const cairo_matrix_t slant{0.82, 0.2, 0, 1, -4, 2};
+        cairo_transform(cr, &slant);
         RoundedBox(cr, {-31, -136, 58, 110}, 9);
         SetInk(cr, kWhite.Faded(alpha * 0.2));
         cairo_fill_preserve(cr);
         Stroke(cr, kWhite.Faded(alpha), 1.4);
     }
     DrawHeldPhone(cr, {wrist, degrees, kScale}, Skin::kBare);
-    DrawMotionArrow(
-        cr, {Around(wrist, 132, -1.4 * degrees), Around(wrist, 148, 0), Around(wrist, 134, 1.6 * degrees), 7},
-        kMotion);
+    DrawMotionArrow(cr, {Around(wrist, 132, -1.4 * degrees), Around(wrist, 148, 0),
+                         Around(wrist, 134, 1.6 * degrees), 7});
 }
 
 void PaintAllInPage(cairo_t* cr) {
@@ -66,9 +64,8 @@ void PaintAllInPage(cairo_t* cr) {
         DrawProp(cr, std::string("ChipsOriginal/Texture/chip") + value, {{x, 80}, 0, 0.52});
         x += 43.5;
     }
-    DrawMotionArrow(cr, {{160, 50}, {244, 32}, {328, 48}, 8}, kMotion);
-    DrawTouchRings(cr, {268, 82}, 13, 1, kWhite);
-    DrawPointingHand(cr, {{267, 79}, -24, 0.62}, Skin::kBare);
+    DrawMotionArrow(cr, {{160, 50}, {244, 32}, {328, 48}, 8});
+    DrawPointingHand(cr, {{262, 72}, -24, 0.64}, Skin::kBare);
 }
 
 void PaintHitPage(cairo_t* cr) {
@@ -76,7 +73,7 @@ void PaintHitPage(cairo_t* cr) {
     DrawFeltPatch(cr, {146, 14, 194, 116});
     DrawProp(cr, "Cards/7_clubs", {{189, 72}, -7, 0.44});
     DrawProp(cr, "Cards/4_hearts", {{212, 72}, 5, 0.44});
-    DrawTouchRings(cr, {276, 66}, 23, 2, kMotion);
+    DrawTouchRings(cr, {276, 66}, 23, 2, hue::kGold);
     DrawPointingHand(cr, {{275, 63}, -12, 0.72}, Skin::kBare);
     Text(cr, "×2", {315, 36}, {.size = 25});
     Fill(cr, kWhite);
@@ -86,15 +83,8 @@ void PaintStandPage(cairo_t* cr) {
     DrawFeltPatch(cr, {40, 5, 266, 118});
     DrawProp(cr, "Cards/king_spades", {{152, 63}, -6, 0.5});
     DrawProp(cr, "Cards/queen_hearts", {{184, 64}, 6, 0.5});
-    DrawMotionArrow(cr, {{56, 74}, {170, 46}, {296, 58}, 10}, kMotion);
+    DrawMotionArrow(cr, {{56, 74}, {170, 46}, {296, 58}, 10});
     DrawPointingHand(cr, {{229, 54}, -24, 0.6}, Skin::kBare);
-}
-
-void DrawLevelMedal(cairo_t* cr, Point center, const char* level) {
-    constexpr double kSize = 62;
-    DrawRoundButton(cr, {center.x - kSize / 2, center.y - kSize / 2, kSize, kSize}, {Enamel(hue::kBlue)});
-    Text(cr, level, {center.x, center.y - 1}, {.size = 30});
-    Fill(cr, kWhite);
 }
 
 void PaintBonusPage(cairo_t* cr) {
@@ -106,9 +96,9 @@ void PaintBonusPage(cairo_t* cr) {
     DrawPlate(cr, kBar, 13, 2, kPianoFinish.Darker(0.4));
     RoundedBox(cr, {kBar.x + 5, kBar.y + 5, 178, 16}, 8);
     FillDownward(cr, {{0, Rgb(0xb8f58c)}, {0.4, Rgb(0x3cc24a)}, {1, Rgb(0x157a2a)}});
-    DrawLevelMedal(cr, {46, 105}, "7");
-    DrawLevelMedal(cr, {300, 105}, "8");
-    DrawMotionArrow(cr, {{78, 76}, {140, 26}, {224, 40}, 10}, kMotion);
+    DrawMedal(cr, {46, 105}, 62, {"7", hue::kBlue});
+    DrawMedal(cr, {300, 105}, 62, {"8", hue::kBlue});
+    DrawMotionArrow(cr, {{78, 76}, {140, 26}, {224, 40}, 10});
     DrawProp(cr, "spark", {{238, 104}, 0, 0.6});
     DrawProp(cr, "spark", {{322, 18}, 0, 0.45});
 }
@@ -116,7 +106,7 @@ void PaintBonusPage(cairo_t* cr) {
 /// The way to the two options: the settings button, then their rows.
 void PaintSwitchOffPage(cairo_t* cr) {
     DrawProp(cr, "settingsButton", {{62, 58}, 0, 1.4});
-    DrawMotionArrow(cr, {{114, 62}, {148, 50}, {186, 58}, 9}, kMotion);
+    DrawMotionArrow(cr, {{114, 62}, {148, 50}, {186, 58}, 9});
     for (const auto& [svg, y] : {std::pair{"interface/swing.svg", 29.0}, {"interface/touch.svg", 86.0}}) {
         DrawEmblem(cr, svg, {228, y}, 46, kBrassTrim);
         DrawProp(cr, "checkBox", {{290, y}, 0, 0.9});

@@ -46,16 +46,19 @@ void PaintHalo(cairo_t* cr, double radius, double alpha) {
 
 /// A halo with rays, which show that it turns. Each ray is laid in three widths to soften its edges.
 void PaintGlow(cairo_t* cr) {
-    constexpr int kRays = 14;
+    constexpr int kRays = 24;
     constexpr double kPitch = 360.0 / kRays;
-    PaintHalo(cr, 48, 0.85);
-    SetRadial(cr, {}, 50, {{0.3, kWhite.Faded(0.3)}, {0.7, kWhite.Faded(0.13)}, {1, kWhite.Faded(0)}});
-    for (const double halfWidth : {2.5, 4.5, 6.5}) {
-        for (int ray = 0; ray < kRays; ++ray) {
-            Polygon(cr,
-                    {{}, Around({}, 50, ray * kPitch - halfWidth), Around({}, 50, ray * kPitch + halfWidth)});
+    PaintHalo(cr, 50, 1);
+    for (int ray = 0; ray < kRays; ++ray) {
+        const double length = ray % 2 == 0 ? 50 : 40;
+        SetRadial(cr, {}, length,
+                  {{0.3, kWhite.Faded(0.22)}, {0.7, kWhite.Faded(0.12)}, {1, kWhite.Faded(0)}});
+        for (const double halfWidth : {1.2, 2.6, 4.2}) {
+            Polygon(cr, {{},
+                         Around({}, length, ray * kPitch - halfWidth),
+                         Around({}, length, ray * kPitch + halfWidth)});
+            cairo_fill(cr);
         }
-        cairo_fill(cr);
     }
 }
 

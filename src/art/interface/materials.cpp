@@ -100,7 +100,7 @@ void DrawPlate(cairo_t* cr, Box box, double radius, double rim, const Finish& fi
     const double faceInset = rim + 0.8;
     const Box face = box.Inset(faceInset);
     RoundedBox(cr, face, radius - faceInset);
-    FillFinish(cr, finish);
+    FillFinish(cr, finish, box.height > 2 * box.width ? Grain::kUpright : Grain::kAcross);
     RoundedBox(cr, face, radius - faceInset);
     FillDownward(cr, {{0, kWhite.Faded(0.24)},
                       {0.08, kWhite.Faded(0.1)},

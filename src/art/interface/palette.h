@@ -10,5 +10,6 @@ inline constexpr Ink kRed = Rgb(0xc41f2e);
 inline constexpr Ink kBlue = Rgb(0x0f74b4);
 inline constexpr Ink kPurple = Rgb(0xa528a8);
 inline constexpr Ink kOrange = Rgb(0xe87400);
+inline constexpr Ink kGold = Rgb(0xfdd017);
 
 }  // namespace art::hue

@@ -55,9 +55,11 @@ void AddTotals(Catalogue& catalogue) {
         {"Black", kPianoFinish},
         {"Purple", Enamel(Rgb(0x3f1248))},
     };
+    constexpr double kGain = 1.9;  // A pressed answer lights up.
     for (const auto& [suffix, finish] : kThemes) {
         const std::string name = std::string("cardTotalBackground") + suffix;
-        const Finish lit{finish.light, finish.light.Mixed(finish.trim.mid, 0.22), finish.trim};
+        const Ink glow{finish.light.r * kGain, finish.light.g * kGain, finish.light.b * kGain};
+        const Finish lit{finish.light, glow, finish.trim};
         AddPlaque(catalogue, name, kTotal, finish);
         AddPlaque(catalogue, name + "Pressed", kTotal, lit);
         AddPlaque(catalogue, std::string("cardTotalBackgroundStretch") + suffix, kWideTotal, finish);

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "art/catalogue.h"
+#include "art/interface/palette.h"
+#include "art/interface/round_button.h"
+#include "art/lettering.h"
 #include "art/svg.h"
 
 namespace art {
@@ -59,7 +62,7 @@ void DrawPointingHand(cairo_t* cr, Pose pose, Skin skin) {
 
 void DrawHeldPhone(cairo_t* cr, Pose pose, Skin skin) {
     const Saved saved(cr, pose.at, pose.degrees, pose.scale);
-    DrawSvg(cr, "interface/phone.svg", {-60, -140, 120, 160}, StyleSheet(skin));
+    DrawSvg(cr, "interface/phone.svg", {-60, -145, 120, 165}, StyleSheet(skin));
 }
 
 void DrawProp(cairo_t* cr, std::string_view name, Pose pose) {
@@ -81,12 +84,18 @@ void DrawTouchRings(cairo_t* cr, Point center, double radius, int rings, Ink ink
     }
 }
 
-void DrawMotionArrow(cairo_t* cr, const MotionArrow& arrow, Ink ink) {
+void DrawMotionArrow(cairo_t* cr, const MotionArrow& arrow) {
     TraceArrow(cr, arrow);
     Stroke(cr, kOutline, 2.4);
     TraceArrow(cr, arrow);
-    SetLinear(cr, arrow.from, arrow.to, {{0, ink.Darker(0.15)}, {1, ink.Lighter(0.35)}});
+    SetLinear(cr, arrow.from, arrow.to, {{0, hue::kGold.Darker(0.15)}, {1, hue::kGold.Lighter(0.35)}});
     cairo_fill(cr);
+}
+
+void DrawMedal(cairo_t* cr, Point center, double size, const Medal& medal) {
+    DrawRoundButton(cr, {center.x - size / 2, center.y - size / 2, size, size}, {Enamel(medal.ink)});
+    Text(cr, medal.text, {center.x, center.y - size * 0.015}, {.size = size * 0.46});
+    Fill(cr, kWhite);
 }
 
 }  // namespace art

@@ -36,6 +36,14 @@ struct MotionArrow {
     double width = 8;
 };
 
-void DrawMotionArrow(cairo_t* cr, const MotionArrow& arrow, Ink ink);
+void DrawMotionArrow(cairo_t* cr, const MotionArrow& arrow);
+
+/// An enamel disc that bears a number.
+struct Medal {
+    const char* text;
+    Ink ink;
+};
+
+void DrawMedal(cairo_t* cr, Point center, double size, const Medal& medal);
 
 }  // namespace art

@@ -8,7 +8,7 @@ namespace {
 // The button is drawn about the origin, in a square 100 wide.
 constexpr double kBezelRadius = 45.5;
 constexpr double kFaceRadius = 38.5;
-constexpr double kEmblemSize = 47;
+constexpr double kEmblemSize = 50;
 
 void DrawShadow(cairo_t* cr, double drop) {
     const double radius = 50 - drop / 2;

@@ -2,32 +2,20 @@
 #include "art/interface/groups.h"
 #include "art/interface/palette.h"
 #include "art/interface/props.h"
-#include "art/interface/round_button.h"
 #include "art/lettering.h"
 
 namespace art {
 namespace {
 
-/// How a Hi-Lo value is shown.
-struct CountLook {
-    const char* text;
-    Ink ink;
-};
-
-constexpr CountLook kPlusOne{"+1", hue::kGreen};
-constexpr CountLook kMinusOne{"−1", hue::kRed};
-constexpr CountLook kZero{"0", hue::kBlue};
-
-void DrawCountMedal(cairo_t* cr, Point center, double size, const CountLook& count) {
-    DrawRoundButton(cr, {center.x - size / 2, center.y - size / 2, size, size}, {Enamel(count.ink)});
-    Text(cr, count.text, {center.x, center.y - size * 0.015}, {.size = size * 0.46});
-    Fill(cr, kWhite);
-}
+// The Hi-Lo values.
+constexpr Medal kPlusOne{"+1", hue::kGreen};
+constexpr Medal kMinusOne{"−1", hue::kRed};
+constexpr Medal kZero{"0", hue::kBlue};
 
 constexpr Size kStrip{360, 120};
 
 /// A gentle fan of `cards`, followed by the value that each of them counts.
-void PaintCardGroup(cairo_t* cr, std::initializer_list<const char*> cards, const CountLook& count) {
+void PaintCardGroup(cairo_t* cr, std::initializer_list<const char*> cards, const Medal& count) {
     constexpr double kPitch = 47;
     constexpr double kMiddle = 138;
     const double half = static_cast<double>(cards.size() - 1) / 2;
@@ -37,38 +25,45 @@ void PaintCardGroup(cairo_t* cr, std::initializer_list<const char*> cards, const
                  {{kMiddle + place * kPitch, 55 + 1.8 * place * place}, 3.5 * place, 0.54});
         ++place;
     }
-    DrawCountMedal(cr, {kMiddle + half * kPitch + 84, 60}, 76, count);
+    DrawMedal(cr, {kMiddle + half * kPitch + 84, 60}, 76, count);
 }
 
 void PaintExample(cairo_t* cr) {
-    constexpr std::pair<const char*, CountLook> kCards[] = {{"Cards/4_clubs", kPlusOne},
-                                                            {"Cards/10_hearts", kMinusOne},
-                                                            {"Cards/ace_spades", kMinusOne},
-                                                            {"Cards/8_diamonds", kZero}};
+    constexpr std::pair<const char*, Medal> kCards[] = {{"Cards/4_clubs", kPlusOne},
+                                                        {"Cards/10_hearts", kMinusOne},
+                                                        {"Cards/ace_spades", kMinusOne},
+                                                        {"Cards/8_diamonds", kZero}};
     double x = 33;
     for (const auto& [card, count] : kCards) {
         DrawProp(cr, card, {{x, 46}, 0, 0.46});
-        DrawCountMedal(cr, {x, 98}, 42, count);
+        DrawMedal(cr, {x, 98}, 42, count);
         x += 64;
     }
     Text(cr, "=", {273, 54}, {.size = 38});
     Fill(cr, kWhite);
-    DrawCountMedal(cr, {324, 55}, 70, kMinusOne);
+    DrawMedal(cr, {324, 55}, 70, kMinusOne);
 }
 
-/// Two halves of a deck riffled together, and the count that this leaves.
+/// Two halves of a deck pushed together, and the count that this leaves.
 void PaintShuffle(cairo_t* cr) {
-    constexpr int kCardsAHalf = 3;
-    constexpr Ink kArrow = Rgb(0xfdd017);
+    constexpr int kCardsAHalf = 4;
+    constexpr Point kPivot{120, 90};
+    // A card back is slow to paint, so it is painted once and stamped.
+    cairo_push_group(cr);
+    DrawProp(cr, "cardBackRed", {kPivot, 0, 0.5});
+    const Pattern back(cairo_pop_group(cr));
     for (int card = 0; card < kCardsAHalf; ++card) {
         for (const double side : {-1.0, 1.0}) {
-            const Point at{120 + side * (62 - 17 * card), 100.0 - 7 * card};
-            DrawProp(cr, "cardBackRed", {at, side * (32 - 11 * card), 0.5});
+            const Saved saved(cr, {kPivot.x + side * (64 - 14 * card), 102.0 - 6 * card},
+                              side * (34 - 9 * card));
+            cairo_translate(cr, -kPivot.x, -kPivot.y);
+            cairo_set_source(cr, back.get());
+            cairo_paint(cr);
         }
     }
-    DrawMotionArrow(cr, {{22, 50}, {52, 4}, {112, 20}, 8}, kArrow);
-    DrawMotionArrow(cr, {{218, 50}, {188, 4}, {128, 20}, 8}, kArrow);
-    DrawCountMedal(cr, {120, 136}, 66, kZero);
+    DrawMotionArrow(cr, {{22, 50}, {52, 4}, {112, 20}, 8});
+    DrawMotionArrow(cr, {{218, 50}, {188, 4}, {128, 20}, 8});
+    DrawMedal(cr, {kPivot.x, 136}, 66, kZero);
 }
 
 constexpr double kClockSize = 67;
