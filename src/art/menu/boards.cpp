@@ -1,6 +1,7 @@
 // The plates and boards that carry the menu's texts. Their middles stretch, so all ornament keeps to the ends
 // and corners.
 
+#include "art/interface/board.h"
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
 
@@ -23,16 +24,8 @@ constexpr Slices AllRound(double margin) {
     return {margin, margin, margin, margin};
 }
 
-/// Fills the path with dark lacquer that catches the light along its top.
-void Lacquer(cairo_t* cr, Box box, Ink ink) {
-    SetLinear(cr, {0, box.y}, {0, box.y + box.height},
-              {{0, ink}, {0.45, ink.Darker(0.45)}, {1, ink.Darker(0.65)}});
-    cairo_fill(cr);
-}
-
 void PaintTitlePlate(cairo_t* cr) {
-    constexpr Box kPlate{4, 5, kTitlePlate.width - 8, 46};
-    constexpr double kMiddle = kPlate.Center().y;
+    constexpr double kMiddle = 28;
     const auto outline = [](cairo_t* pen) {
         Path(
             pen,
@@ -41,7 +34,7 @@ void PaintTitlePlate(cairo_t* cr) {
     };
     SoftShadow(cr, 3, 3.5, outline);
     outline(cr);
-    Lacquer(cr, kPlate, kEbony.Lighter(0.06));
+    FillFinish(cr, kBlackLacquer);
     outline(cr);
     Wire(cr, 2.6);
     for (const double x : {22.0, kTitlePlate.width - 22}) SuitMark(cr, kDiamond, {x, kMiddle}, 10);
@@ -50,51 +43,11 @@ void PaintTitlePlate(cairo_t* cr) {
 
 void PaintToast(cairo_t* cr) {
     constexpr Box kPill = Whole(kToast).Inset(2);
-    RoundedBox(cr, kPill, kPill.height / 2);
-    Lacquer(cr, kPill, kRuby.Darker(0.3));
-    RoundedBox(cr, kPill, kPill.height / 2);
-    Wire(cr, 2);
-}
-
-/// A fan of gold in the corner at the origin.
-void CornerFan(cairo_t* cr) {
-    for (const double degrees : {112.0, 135.0, 158.0}) {
-        const double length = degrees == 135 ? 20 : 15;
-        Polygon(cr, {Around({}, 3, degrees), Around({}, length * 0.7, degrees - 8),
-                     Around({}, length, degrees), Around({}, length * 0.7, degrees + 8)});
-    }
-    Fill(cr, kGoldLeaf[3].Faded(0.8));
-}
-
-void PaintDialogBoard(cairo_t* cr, Size size) {
-    constexpr double kCorner = 18;
-    const Box board{6, 4, size.width - 12, size.height - 13};
-    const Box rule = board.Inset(9);
-    SoftShadow(cr, 4, 6, [&](cairo_t* pen) { RoundedBox(pen, board, kCorner); });
-    RoundedBox(cr, board, kCorner);
-    Lacquer(cr, board, kEbony.Lighter(0.03));
-    RoundedBox(cr, board, kCorner);
-    Wire(cr, 4.5);
-    RoundedBox(cr, rule, kCorner - 9);
-    Stroke(cr, kGoldLeaf[3].Faded(0.45), 1);
-    for (const double across : {-1.0, 1.0}) {
-        for (const double down : {-1.0, 1.0}) {
-            const Saved corner(cr, {rule.Center().x - across * (rule.width / 2 - 3),
-                                    rule.Center().y - down * (rule.height / 2 - 3)});
-            cairo_scale(cr, across, down);
-            CornerFan(cr);
-        }
-    }
+    DrawPlate(cr, kPill, kPill.height / 2, 2.4, Enamel(kRuby.Darker(0.3)));
 }
 
 void PaintStatsBox(cairo_t* cr) {
-    constexpr Box kBox = Whole(kStatsBox).Inset(1);
-    RoundedBox(cr, kBox, 9);
-    Lacquer(cr, kBox, kEbony.Faded(0.92));
-    RoundedBox(cr, kBox, 9);
-    SetLinear(cr, {}, {0, kStatsBox.height}, {{0, kGoldLeaf[3]}, {1, kGoldLeaf[1]}});
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    DrawPlate(cr, Whole(kStatsBox).Inset(0.5), 9, 1.6, kBlackLacquer.Darker(0.2));
 }
 
 void PaintTextField(cairo_t* cr) {
@@ -115,11 +68,8 @@ void PaintCountdown(cairo_t* cr) {
         }
     }
     Wire(cr, 1.7);
-    SoftShadow(cr, 3, 3, [=](cairo_t* pen) { RoundedBox(pen, kSign, 9); });
-    RoundedBox(cr, kSign, 9);
-    Lacquer(cr, kSign, kRuby);
-    RoundedBox(cr, kSign, 9);
-    Wire(cr, 2.4);
+    DropBoxShadow(cr, kSign, 9, 3);
+    DrawPlate(cr, kSign, 9, 2.4, Enamel(kRuby.Darker(0.15)));
 }
 
 void PaintSelectionFrame(cairo_t* cr) {
@@ -137,7 +87,7 @@ void AddBoards(Catalogue& catalogue) {
     catalogue.Add("Menu/notification", kToast, PaintToast, {.left = 24, .right = 24});
     const auto addDialog = [&](const char* name, Size size) {
         catalogue.Add(
-            name, size, [size](cairo_t* cr) { PaintDialogBoard(cr, size); }, AllRound(44));
+            name, size, [size](cairo_t* cr) { DrawBoard(cr, Whole(size), kWalnutFinish); }, AllRound(kBoardMargin));
     };
     addDialog("Menu/rate", {480, 228});
     addDialog("Menu/rateBox", {480, 292});

@@ -62,7 +62,7 @@ void PaintSword(cairo_t* cr, double degrees) {
     Path(cr, "M0-39L4-31V14H-4V-31Z");
     Relief(cr, 2.5, kPlatinum);
     RoundedBox(cr, {-2, 16, 4, 13}, 1);
-    Relief(cr, 1.5, Enamel(kRuby));
+    Relief(cr, 1.5, Glaze(kRuby));
     Circle(cr, {0, 31}, 3.4);
     Path(cr, "M-13 10Q0 15 13 10L14 15Q0 20-14 15Z");
     Relief(cr, 1.4);

@@ -50,7 +50,7 @@ void PaintChristmasHat(cairo_t* cr) {
         RoundedBox(pen, {-40, 20, 76, 18}, 9);
     });
     Path(cr, kCloth);
-    Emboss(cr, 13, Enamel(Rgb(0xe21d2c)));
+    Emboss(cr, 13, Glaze(Rgb(0xe21d2c)));
     Path(cr, "M19-16C14-20 8-21 2-19C9-18 15-14 21-8Z");
     Fill(cr, kBlack.Faded(0.3));
     Path(cr, kBrim);

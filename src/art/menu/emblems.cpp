@@ -9,22 +9,22 @@ namespace {
 constexpr double kBevel = 2.2;
 constexpr Ink kEngraving = kGoldLeaf[0].Faded(0.8);
 
-void RaisedPath(cairo_t* cr, std::string_view outline, const Metal& metal = kGoldLeaf) {
+void RaisedPath(cairo_t* cr, std::string_view outline, const Tones& metal = kGoldLeaf) {
     Path(cr, outline);
     Relief(cr, kBevel, metal);
 }
 
-void RaisedBox(cairo_t* cr, Box box, const Metal& metal = kGoldLeaf) {
+void RaisedBox(cairo_t* cr, Box box, const Tones& metal = kGoldLeaf) {
     RoundedBox(cr, box, 1.8);
     Relief(cr, kBevel * 0.8, metal);
 }
 
-void RaisedStar(cairo_t* cr, Point center, double radius, const Metal& metal = kGoldLeaf) {
+void RaisedStar(cairo_t* cr, Point center, double radius, const Tones& metal = kGoldLeaf) {
     Star(cr, center, 5, radius, radius * 0.45);
     Relief(cr, radius / 7, metal);
 }
 
-void Person(cairo_t* cr, Point center, double scale, const Metal& metal) {
+void Person(cairo_t* cr, Point center, double scale, const Tones& metal) {
     const Saved saved(cr, center, 0, scale);
     RaisedPath(cr, "M-20 24C-20 8-12 2 0 2C12 2 20 8 20 24Q0 30-20 24Z", metal);
     Circle(cr, {0, -12}, 11.5);
@@ -46,7 +46,7 @@ void CountedCards(cairo_t* cr) {
 }
 
 void ShoppingBag(cairo_t* cr) {
-    PlayingCard(cr, "ace_hearts", {11, -13}, 38, 16);
+    
     RaisedPath(cr, "M-22-12H22L27 27Q27 31 23 31H-23Q-27 31-27 27Z");
     Circle(cr, {-11, -4}, 2.6);
     Circle(cr, {11, -4}, 2.6);
@@ -79,32 +79,37 @@ void BarChart(cairo_t* cr) {
     }
     RaisedBox(cr, {-33, 28, 66, 3.6}, kPlatinum);
     RaisedPath(cr, "M-31-1L-10-20L1-11L16-25L11-30L29-33L26-15L21-20L1-2L-10-11L-27 4Z",
-               Enamel(Rgb(0x6fe06a)));
+               Glaze(Rgb(0x6fe06a)));
 }
 
 void Podium(cairo_t* cr) {
     struct Step {
         const char* place;
         Box box;
-        Metal metal;
+        Tones metal;
     };
     constexpr Step kSteps[] = {{"2", {-33, 8, 22, 23}, kPlatinum},
-                               {"3", {11, 14, 22, 17}, Enamel(Rgb(0xd98643))},
+                               {"3", {11, 14, 22, 17}, Glaze(Rgb(0xd98643))},
                                {"1", {-12, -4, 24, 35}, kGoldLeaf}};
     for (const Step& step : kSteps) {
         RaisedBox(cr, step.box, step.metal);
         Text(cr, step.place, step.box.Center(), {"Roboto Heavy", 7 + step.box.height * 0.45});
         Fill(cr, step.metal[0]);
     }
-    for (const Point pearl : {Point{-17, -27}, Point{0, -32}, Point{17, -27}}) Circle(cr, pearl, 2.6);
-    RaisedPath(cr, "M-13-9L-17-26L-7-19L0-31L7-19L17-26L13-9Z");
-    SuitMark(cr, kDiamond, {0, -15.5}, 8);
+    Crown(cr, {0, -9}, 1);
+}
+
+void Crown(cairo_t* cr, Point foot, double scale) {
+    const Saved saved(cr, foot, 0, scale);
+    for (const Point pearl : {Point{-17, -18}, Point{0, -23}, Point{17, -18}}) Circle(cr, pearl, 2.6);
+    RaisedPath(cr, "M-13 0L-17-17L-7-10L0-22L7-10L17-17L13 0Z");
+    SuitMark(cr, kDiamond, {0, -6.5}, 8);
     Fill(cr, kRuby);
 }
 
 void Medal(cairo_t* cr) {
     constexpr Point kMiddle{0, -8};
-    RaisedPath(cr, "M-16 4L-25 29L-15 27L-9 35L1 9ZM16 4L25 29L15 27L9 35L-1 9Z", Enamel(kRuby.Lighter(0.1)));
+    RaisedPath(cr, "M-16 4L-25 29L-15 27L-9 35L1 9ZM16 4L25 29L15 27L9 35L-1 9Z", Glaze(kRuby.Lighter(0.1)));
     Star(cr, kMiddle, 16, 26, 22.5);
     Relief(cr, kBevel);
     Circle(cr, kMiddle, 17.5);
@@ -175,19 +180,19 @@ void Ticket(cairo_t* cr) {
 }
 
 void CardTable(cairo_t* cr) {
-    constexpr const char* kTop = "M-34-19H34C37 12 20 26 0 26C-20 26-37 12-34-19Z";
+    constexpr const char* kTop = "M-28-24H28Q35-24 35-17C35 12 21 28 0 28C-21 28-35 12-35-17Q-35-24-28-24Z";
     Path(cr, kTop);
     SetRadial(cr, {0, -4}, 38, {{0, kEmerald.Lighter(0.12)}, {1, kEmerald.Darker(0.45)}});
     cairo_fill(cr);
-    Path(cr, "M-23-8C-18 9 18 9 23-8");
-    for (const double degrees : {132.0, 180.0, 228.0}) Circle(cr, Around({0, -10}, 25, degrees), 4.2);
+    Path(cr, "M-25-10C-20 13 20 13 25-10");
+    for (const double degrees : {137.0, 180.0, 223.0}) Circle(cr, Around({0, -9}, 25, degrees), 4.4);
     Stroke(cr, kLamplight, 1);
-    PlayingCard(cr, "ace_spades", {-3.5, -7}, 15, -8);
-    PlayingCard(cr, "king_hearts", {3.5, -7}, 15, 8);
+    PlayingCard(cr, "ace_spades", {-4.5, -8}, 21, -9);
+    PlayingCard(cr, "king_hearts", {4.5, -8}, 21, 9);
     Path(cr, kTop);
     Stroke(cr, kGoldLeaf[3], 8);
     Path(cr, kTop);
-    Wire(cr, 6.2, Enamel(Rgb(0x8a4a22)));
+    Wire(cr, 6.2, Glaze(Rgb(0x8a4a22)));
 }
 
 void CardFan(cairo_t* cr) {
@@ -197,7 +202,7 @@ void CardFan(cairo_t* cr) {
 }
 
 void Gift(cairo_t* cr) {
-    constexpr Metal kWrapping = Enamel(kRuby.Lighter(0.08));
+    constexpr Tones kWrapping = Glaze(kRuby.Lighter(0.08));
     RaisedBox(cr, {-21, -3, 42, 30}, kWrapping);
     RaisedBox(cr, {-25, -12, 50, 12}, kWrapping);
     RaisedBox(cr, {-5, -12, 10, 39});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cairo.h>
+#include "art/canvas.h"
 
 /// The little scenes on the menu's tiles. Each is drawn about the origin and reaches about 34 units from it.
 namespace art::menu::emblem {
@@ -22,5 +22,8 @@ void CardTable(cairo_t* cr);
 void CardFan(cairo_t* cr);
 void Gift(cairo_t* cr);
 void Shield(cairo_t* cr);
+
+/// A small crown that stands on `foot`.
+void Crown(cairo_t* cr, Point foot, double scale);
 
 }  // namespace art::menu::emblem

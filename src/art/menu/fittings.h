@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "art/catalogue.h"
+#include "art/interface/materials.h"
 #include "art/menu/gilding.h"
 #include "art/scenery/motifs.h"
 
@@ -18,6 +19,8 @@ inline constexpr Ink kTurquoise = Rgb(0x0f8f9c);
 inline constexpr Ink kEbony = Rgb(0x2b2830);
 inline constexpr Ink kIvory = Rgb(0xfbf3df);
 inline constexpr Ink kLamplight = Rgb(0xffd24a);
+
+inline constexpr Finish kBlackLacquer{kPianoFinish.shade, kPianoFinish.light, kBrassTrim};
 
 /// The suits as `SuitMark` counts them.
 enum SuitNumber { kSpade, kHeart, kClub, kDiamond };

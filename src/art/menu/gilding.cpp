@@ -88,7 +88,7 @@ double FlatTone(double down) {
     return 0.58 + 0.2 * std::cos(down * 4.6);
 }
 
-std::uint32_t Pixel(const Metal& metal, double tone) {
+std::uint32_t Pixel(const Tones& metal, double tone) {
     const double place = std::clamp(tone, 0.0, 0.999) * static_cast<double>(metal.size() - 1);
     const auto below = static_cast<std::size_t>(place);
     const Ink ink = metal[below].Mixed(metal[below + 1], place - static_cast<double>(below));
@@ -96,7 +96,7 @@ std::uint32_t Pixel(const Metal& metal, double tone) {
     return 0xff000000U | level(ink.r) << 16 | level(ink.g) << 8 | level(ink.b);
 }
 
-Surface Shade(const Stencil& stencil, double reach, const Metal& metal) {
+Surface Shade(const Stencil& stencil, double reach, const Tones& metal) {
     constexpr Point kLight{0.55, 0.95};
     const std::vector<float> heights = Heights(stencil, reach);
     const int width = stencil.width;
@@ -118,7 +118,7 @@ Surface Shade(const Stencil& stencil, double reach, const Metal& metal) {
     return shaded;
 }
 
-void Cast(cairo_t* cr, double lineWidth, double bevel, const Metal& metal) {
+void Cast(cairo_t* cr, double lineWidth, double bevel, const Tones& metal) {
     const double scale = PixelsPerUnit(cr);
     const Saved saved(cr);
     cairo_identity_matrix(cr);
@@ -130,15 +130,15 @@ void Cast(cairo_t* cr, double lineWidth, double bevel, const Metal& metal) {
 
 }  // namespace
 
-void Emboss(cairo_t* cr, double bevel, const Metal& metal) {
+void Emboss(cairo_t* cr, double bevel, const Tones& metal) {
     Cast(cr, 0, bevel, metal);
 }
 
-void Wire(cairo_t* cr, double width, const Metal& metal) {
+void Wire(cairo_t* cr, double width, const Tones& metal) {
     Cast(cr, width, width * 0.6, metal);
 }
 
-void Relief(cairo_t* cr, double bevel, const Metal& metal) {
+void Relief(cairo_t* cr, double bevel, const Tones& metal) {
     cairo_path_t* path = cairo_copy_path(cr);
     Stroke(cr, metal.front().Darker(0.4).Faded(0.7), bevel * 0.6);
     {

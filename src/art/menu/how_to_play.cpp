@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/lettering.h"
+#include "art/menu/emblems.h"
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
 
@@ -49,10 +50,11 @@ void Total(cairo_t* cr, int total, Point center, Ink ink, double radius = 25) {
     Fill(cr, kWhite);
 }
 
-void Crown(cairo_t* cr, Point foot) {
-    const Saved saved(cr, foot, 0, 1.15);
-    Path(cr, "M-13 0L-17-17L-7-10L0-22L7-10L17-17L13 0Z");
-    Relief(cr, 2);
+void LostMark(cairo_t* cr, Point center) {
+    const Saved saved(cr, center, 45);
+    RoundedBox(cr, {-15, -3.5, 30, 7}, 2);
+    RoundedBox(cr, {-3.5, -15, 7, 30}, 2);
+    Relief(cr, 2, Glaze(Rgb(0xff4b4b)));
 }
 
 /// A figure in a waistcoat and bow tie.
@@ -62,8 +64,13 @@ void Dealer(cairo_t* cr, Point center) {
     Relief(cr, 3, kPlatinum);
     Path(cr, "M-23 44V11L-13 7L0 34L13 7L23 11V44Q0 48-23 44Z");
     Fill(cr, kEbony.Darker(0.4));
-    Circle(cr, {0, -15}, 19);
-    Relief(cr, 5);
+    Ellipse(cr, {0, -14}, 16, 20);
+    Relief(cr, 5, Glaze(Rgb(0xf6c9a0)));
+    Path(cr, "M-16-12C-24-30-12-39 2-38C16-39 23-27 16-12C15-20 12-23 8-26C2-21-8-21-13-22Z");
+    Emboss(cr, 4, Glaze(Rgb(0x53301a)));
+    Path(cr, "M0-6C-4-9-7-3-11-5C-8 0-2-1 0-3C2-1 8 0 11-5C7-3 4-9 0-6Z");
+    for (const double x : {-6.0, 6.0}) Circle(cr, {x, -14}, 1.7);
+    Fill(cr, Rgb(0x3a2010));
     Path(cr, "M-10 7L10 18V7L-10 18Z");
     Fill(cr, kRuby);
 }
@@ -88,11 +95,10 @@ void PaintGoal(cairo_t* cr) {
         Total(cr, total, {54 + (total - 17) * 52.0, kScaleY}, kEbony.Mixed(kEmerald, (total - 16) / 4.0), 21);
     }
     Halo(cr, {284, kScaleY}, 80, kLamplight);
-    Crown(cr, {284, kScaleY - 38});
+    emblem::Crown(cr, {284, kScaleY - 38}, 1.2);
     Total(cr, 21, {284, kScaleY}, kEmerald, 36);
     Total(cr, 22, {368, kScaleY}, kRuby, 23);
-    Path(cr, "M350 370L386 334");
-    Stroke(cr, kWhite.Faded(0.85), 3);
+    LostMark(cr, {368, kScaleY - 42});
 }
 
 void PaintDealerWins(cairo_t* cr) {
@@ -100,12 +106,14 @@ void PaintDealerWins(cairo_t* cr) {
     Dealer(cr, {82, 100});
     Hand(cr, {"king_spades", "queen_hearts"}, {kMiddle, 108});
     Halo(cr, {346, 112}, 66, kLamplight.Faded(0.8));
-    Crown(cr, {346, 82});
+    emblem::Crown(cr, {346, 82}, 1.15);
     Total(cr, 20, {346, 114}, kEmerald, 30);
     Hand(cr, {"10_clubs", "8_diamonds"}, {112, 304});
     Total(cr, 18, {112, 374}, kRuby);
+    LostMark(cr, {158, 388});
     Hand(cr, {"9_hearts", "6_spades", "jack_diamonds"}, {304, 304});
     Total(cr, 25, {304, 374}, kRuby);
+    LostMark(cr, {350, 388});
 }
 
 void PaintTie(cairo_t* cr) {
@@ -123,11 +131,10 @@ void PaintTie(cairo_t* cr) {
 void PaintAce(cairo_t* cr) {
     Halo(cr, {kMiddle, 120}, 150, kLamplight.Faded(0.4));
     PlayingCard(cr, "ace_spades", {kMiddle, 120}, 176);
-    for (const double side : {-1.0, 1.0}) {
+    {
         const Saved saved(cr, {kMiddle, 120});
-        cairo_scale(cr, side, 1);
-        Path(cr, "M68-5H84V-13L100 0L84 13V5H68ZM133 46H143V82H151L138 98L125 82H133Z");
-        Emboss(cr, 2.5);
+        BothSides(cr, [&] { Path(cr, "M68-5H84V-13L100 0L84 13V5H68ZM133 46H143V82H151L138 98L125 82H133Z"); });
+        Relief(cr, 2.5);
     }
     Total(cr, 1, {kMiddle - 138, 120}, kSapphire, 33);
     Total(cr, 11, {kMiddle + 138, 120}, kSapphire, 33);

@@ -15,7 +15,7 @@ constexpr Size kLogoSize{480, 120};
 /// The glow is drawn about the same middle as the logo.
 constexpr Size kGlowSize{504, 132};
 
-constexpr Metal kBrightGold{Rgb(0x5a2c02), Rgb(0xa8650a), Rgb(0xe9a416),
+constexpr Tones kBrightGold{Rgb(0x5a2c02), Rgb(0xa8650a), Rgb(0xe9a416),
                             Rgb(0xffd844), Rgb(0xfff5b8), kWhite};
 
 struct Title {
@@ -31,7 +31,7 @@ constexpr Title kTitles[] = {
     {"Ru", "Блэкджек!", {"Vollkorn Heavy Italic", 78, 0.5, 376, "ru"}, -3},
     {"Ch", "二十一点！", {"Noto Serif CJK SC Bold", 68, 5, 376, "zh-cn"}, -3, 2.6},
     {"Jp", "ブラックジャック！", {"Noto Sans CJK JP Bold", 61, -6, 380, "ja"}, -3, 1.2},
-    {"Tur", "Yirmibir!", {"Vollkorn Heavy Italic", 82, 1, 376, "tr"}, -3},
+    {"Tur", "Yirmibir!", {"Vollkorn Heavy Italic", 80, 0, 356, "tr"}, -3},
 };
 
 /// The upper right quarter of the frame, about the sign's middle.

@@ -1,4 +1,5 @@
-#include "art/lettering.h"
+#include "art/interface/palette.h"
+#include "art/interface/round_button.h"
 #include "art/menu/emblems.h"
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
@@ -6,96 +7,53 @@
 namespace art::menu {
 namespace {
 
-void Sign(cairo_t* cr, std::string_view strokes, const Metal& metal, double width) {
-    {
-        const Saved lowered(cr, {0, 2});
-        Path(cr, strokes);
-        Stroke(cr, kBlack.Faded(0.4), width + 1);
-    }
-    Path(cr, strokes);
-    Wire(cr, width, metal);
-}
+constexpr RoundButton kYes{Enamel(hue::kGreen), "interface/tick.svg", kPearl};
+constexpr RoundButton kNo{Enamel(hue::kRed), "interface/cross.svg", kPearl};
 
-void Tick(cairo_t* cr) {
-    Sign(cr, "M-19 2L-6 15L19-14", kPlatinum, 11);
-}
-void Cross(cairo_t* cr) {
-    Sign(cr, "M-15-15L15 15M15-15L-15 15", kPlatinum, 11);
-}
-void Brackets(cairo_t* cr) {
-    Sign(cr, "M-14-12L-26 0L-14 12M14-12L26 0L14 12M4-18L-4 18", kGoldLeaf, 6);
-}
-
-void BackArrow(cairo_t* cr) {
-    Path(cr, "M-26-5L-5-23V-12C16-12 26 2 24 22C19 9 10 3-5 3V14Z");
-    Relief(cr, 2.5);
-}
-
-void Rewind(cairo_t* cr) {
-    Sign(cr, "M-14-14C0-28 21-17 20 1C19 22-10 27-19 7", kGoldLeaf, 7.5);
-    Path(cr, "M-23-24L-24-4L-4-5Z");
-    Emboss(cr, 2.5);
-}
-
-void QuestionMark(cairo_t* cr) {
-    Text(cr, "?", {}, {"Vollkorn Heavy", 76});
-    Relief(cr, 2.5);
-}
-
-void Envelope(cairo_t* cr) {
-    RoundedBox(cr, {-24, -17, 48, 34}, 4);
-    Relief(cr, 2.2);
-    Path(cr, "M-21-13L0 4L21-13M-21 14L-7 0M21 14L7 0");
-    Stroke(cr, kGoldLeaf[0].Faded(0.8), 2.2);
-}
-
-void SmallShield(cairo_t* cr) {
-    const Saved saved(cr, {0, 1}, 0, 0.85);
-    emblem::Shield(cr);
-}
-
-struct RoundButton {
+struct Entry {
     const char* name;
     double side;
-    Ink face;
-    void (*sign)(cairo_t*);
+    RoundButton look;
 };
 
-constexpr RoundButton kButtons[] = {
-    {"Menu/insuranceYes", 96, kEmerald, Tick},       {"Menu/insuranceNo", 96, kRuby, Cross},
-    {"Menu/backButton", 77, kEbony, BackArrow},      {"Menu/restart", 77, kEbony, Rewind},
-    {"Menu/howToButton", 60, kEbony, QuestionMark},  {"Menu/earnChips", 90, kEbony, emblem::Gift},
-    {"Menu/codeButton", 67, kEbony, Brackets},       {"Menu/supportButton", 67, kEbony, Envelope},
-    {"Menu/privacyButton", 67, kEbony, SmallShield},
+constexpr Entry kButtons[] = {
+    {"Menu/insuranceYes", 96, kYes},
+    {"Menu/insuranceNo", 96, kNo},
+    {"Menu/backButton", 77, {kBlackLacquer, "menu/back.svg"}},
+    {"Menu/restart", 77, {kBlackLacquer, "interface/restart.svg"}},
+    {"Menu/howToButton", 60, {kBlackLacquer, "interface/question.svg"}},
+    {"Menu/codeButton", 67, {kBlackLacquer, "menu/code.svg"}},
+    {"Menu/supportButton", 67, {kBlackLacquer, "menu/mail.svg"}},
+    {"Menu/privacyButton", 67, {kBlackLacquer, "interface/shield.svg"}},
 };
 
-void PaintButton(cairo_t* cr, Ink face, const Painter& sign) {
-    constexpr double kRadius = 43;
-    const Saved raised(cr, {0, -1.5});
-    SoftShadow(cr, 3, 4, [](cairo_t* pen) { Circle(pen, {}, kRadius + 1); });
-    Circle(cr, {}, kRadius);
-    SetRadial(cr, {0, -16}, 62, {{0, face.Lighter(0.14)}, {0.5, face.Darker(0.15)}, {1, face.Darker(0.7)}});
-    cairo_fill(cr);
-    Ellipse(cr, {0, -20}, 30, 19);
-    SetLinear(cr, {0, -39}, {0, -1}, {{0, kWhite.Faded(0.22)}, {1, kWhite.Faded(0)}});
-    cairo_fill(cr);
-    Circle(cr, {}, kRadius);
-    Wire(cr, 5.5);
-    sign(cr);
+void AddRoundButton(Catalogue& catalogue, const Entry& entry, bool pressed) {
+    RoundButton look = entry.look;
+    look.pressed = pressed;
+    const Box box{0, 0, entry.side, entry.side};
+    catalogue.Add(entry.name + std::string(pressed ? "Pressed" : ""), {box.width, box.height},
+                  [=](cairo_t* cr) { DrawRoundButton(cr, box, look); });
+}
+
+void PaintEarnChips(cairo_t* cr) {
+    DrawRoundButton(cr, {-kEmblemSide / 2, -kEmblemSide / 2, kEmblemSide, kEmblemSide}, {kBlackLacquer});
+    const Saved fitted(cr, {0, -2}, 0, 0.92);
+    emblem::Gift(cr);
+}
+
+/// A badge on the corner of the tile beneath it.
+void PaintDone(cairo_t* cr) {
+    DrawRoundButton(cr, {54, 48, 42, 42}, kYes);
 }
 
 }  // namespace
 
 void AddRoundButtons(Catalogue& catalogue) {
-    for (const RoundButton& button : kButtons) {
-        AddButton(
-            catalogue, button.name, {button.side, button.side},
-            Centred(button.side, [&button](cairo_t* cr) { PaintButton(cr, button.face, button.sign); }));
+    for (const Entry& entry : kButtons) {
+        for (const bool pressed : {false, true}) AddRoundButton(catalogue, entry, pressed);
     }
-    catalogue.Add("Menu/done", {96, 96}, Centred(96, [](cairo_t* cr) {
-                      const Saved inCorner(cr, {32, 24}, 0, 0.36);
-                      PaintButton(cr, kEmerald, Tick);
-                  }));
+    AddButton(catalogue, "Menu/earnChips", {90, 90}, Centred(90, PaintEarnChips));
+    catalogue.Add("Menu/done", {96, 96}, PaintDone);
 }
 
 }  // namespace art::menu
