@@ -87,7 +87,8 @@ void AddBoards(Catalogue& catalogue) {
     catalogue.Add("Menu/notification", kToast, PaintToast, {.left = 24, .right = 24});
     const auto addDialog = [&](const char* name, Size size) {
         catalogue.Add(
-            name, size, [size](cairo_t* cr) { DrawBoard(cr, Whole(size), kWalnutFinish); }, AllRound(kBoardMargin));
+            name, size, [size](cairo_t* cr) { DrawBoard(cr, Whole(size), kWalnutFinish); },
+            AllRound(kBoardMargin));
     };
     addDialog("Menu/rate", {480, 228});
     addDialog("Menu/rateBox", {480, 292});

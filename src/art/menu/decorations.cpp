@@ -9,10 +9,12 @@ namespace {
 
 void PaintSunburst(cairo_t* cr) {
     constexpr double kReach = kEmblemSide / 2;
-    Rays(cr, {}, kReach, 14);
-    SetRadial(cr, {}, kReach, {{0.2, kWhite.Faded(0.9)}, {0.6, kWhite.Faded(0.45)}, {0.98, kWhite.Faded(0)}});
+    SetRadial(cr, {}, kReach,
+              {{0.3, kWhite.Faded(0.85)}, {0.62, kWhite.Faded(0.36)}, {0.95, kWhite.Faded(0)}});
+    cairo_paint(cr);
+    Rays(cr, {}, kReach, 16);
+    SetRadial(cr, {}, kReach, {{0.3, kWhite}, {0.72, kWhite.Faded(0.5)}, {0.99, kWhite.Faded(0)}});
     cairo_fill(cr);
-    Halo(cr, {}, kReach, kWhite);
 }
 
 void PaintSnowflake(cairo_t* cr) {
@@ -98,7 +100,7 @@ void AddDecorations(Catalogue& catalogue) {
     catalogue.Add("Menu/gameServices", {58, 58}, Bare(58, emblem::Gamepad));
 
     const auto addChip = [&](const char* name, Ink ink, double turn) {
-        catalogue.Add(name, {192, 96}, [=](cairo_t* cr) { LyingChip(cr, {96, 35}, 95, ink, turn); });
+        catalogue.Add(name, {192, 96}, [=](cairo_t* cr) { LyingChip(cr, {96, 34}, 95, ink, turn); });
     };
     addChip("Menu/redChip", kRuby, 18);
     addChip("Menu/blueChip", kSapphire, 42);

@@ -46,7 +46,6 @@ void CountedCards(cairo_t* cr) {
 }
 
 void ShoppingBag(cairo_t* cr) {
-    
     RaisedPath(cr, "M-22-12H22L27 27Q27 31 23 31H-23Q-27 31-27 27Z");
     Circle(cr, {-11, -4}, 2.6);
     Circle(cr, {11, -4}, 2.6);
@@ -143,7 +142,7 @@ void Film(cairo_t* cr) {
 }
 
 void ChipPiles(cairo_t* cr) {
-    ChipPile(cr, {-2, 10}, 18, kRuby, 7);
+    ChipPile(cr, {-2, 8}, 18, kRuby, 6);
     ChipPile(cr, {18, 21}, 18, kSapphire, 5);
     ChipPile(cr, {-17, 26}, 18, kEmerald, 3);
     Sparkle(cr, {24, -22}, 9);

@@ -7,9 +7,9 @@ namespace art::menu {
 namespace {
 
 /// A lying chip's face is this much as deep as it is wide.
-constexpr double kChipTilt = 0.36;
+constexpr double kChipTilt = 0.35;
 /// Of a chip's radius.
-constexpr double kChipThickness = 0.27;
+constexpr double kChipThickness = 0.3;
 constexpr int kChipSpots = 6;
 constexpr double kChipSpotDegrees = 24;
 

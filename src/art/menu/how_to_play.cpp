@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/interface/props.h"
 #include "art/lettering.h"
 #include "art/menu/emblems.h"
 #include "art/menu/families.h"
@@ -75,6 +76,13 @@ void Dealer(cairo_t* cr, Point center) {
     Fill(cr, kRuby);
 }
 
+/// The player's bet.
+void Stake(cairo_t* cr, Point center) {
+    DrawProp(cr, "Chips/chip25", {{center.x - 12, center.y + 16}, -20, 0.66});
+    DrawProp(cr, "Chips/chip5", {{center.x + 16, center.y + 6}, 25, 0.66});
+    DrawProp(cr, "Chips/chip100", {{center.x - 4, center.y - 18}, -8, 0.66});
+}
+
 /// The printed arc between the dealer's side and the player's, with a gap in its middle.
 void Divider(cairo_t* cr, double gap) {
     const Saved saved(cr, {kMiddle, kMiddle});
@@ -88,6 +96,7 @@ void Divider(cairo_t* cr, double gap) {
 void PaintGoal(cairo_t* cr) {
     constexpr double kScaleY = 352;
     Halo(cr, {kMiddle, 150}, 190, kLamplight.Faded(0.35));
+    Stake(cr, {66, 238});
     Hand(cr, {"7_diamonds", "4_clubs", "king_hearts"}, {kMiddle, 152}, 200);
     Path(cr, "M56 352H372");
     Stroke(cr, kLamplight.Faded(0.6), 3);
@@ -123,7 +132,7 @@ void PaintTie(cairo_t* cr) {
     Total(cr, 19, {346, 108}, kSapphire, 30);
     for (const double y : {kMiddle - 15, kMiddle + 4}) RoundedBox(cr, {kMiddle - 26, y, 52, 11}, 3);
     Relief(cr, 3);
-    ChipPile(cr, {80, 346}, 36, kRuby, 5);
+    Stake(cr, {80, 330});
     Hand(cr, {"9_spades", "king_hearts"}, {kMiddle, 322});
     Total(cr, 19, {346, 322}, kSapphire, 30);
 }
@@ -133,7 +142,8 @@ void PaintAce(cairo_t* cr) {
     PlayingCard(cr, "ace_spades", {kMiddle, 120}, 176);
     {
         const Saved saved(cr, {kMiddle, 120});
-        BothSides(cr, [&] { Path(cr, "M68-5H84V-13L100 0L84 13V5H68ZM133 46H143V82H151L138 98L125 82H133Z"); });
+        BothSides(cr,
+                  [&] { Path(cr, "M68-5H84V-13L100 0L84 13V5H68ZM133 46H143V82H151L138 98L125 82H133Z"); });
         Relief(cr, 2.5);
     }
     Total(cr, 1, {kMiddle - 138, 120}, kSapphire, 33);

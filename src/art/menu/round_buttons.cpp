@@ -43,7 +43,7 @@ void PaintEarnChips(cairo_t* cr) {
 
 /// A badge on the corner of the tile beneath it.
 void PaintDone(cairo_t* cr) {
-    DrawRoundButton(cr, {54, 48, 42, 42}, kYes);
+    DrawRoundButton(cr, {48, 44, 48, 48}, kYes);
 }
 
 }  // namespace
