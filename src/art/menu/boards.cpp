@@ -32,7 +32,7 @@ void PaintTitlePlate(cairo_t* cr) {
             "M28 5H375C378 14 390 14 390 22L399 28L390 34C390 42 378 42 375 51H28C25 42 13 42 13 34L4 28L13 22"
             "C13 14 25 14 28 5Z");
     };
-    SoftShadow(cr, 3, 3.5, outline);
+    SoftShadow(cr, 2, 5, outline);
     outline(cr);
     FillFinish(cr, kBlackLacquer);
     outline(cr);

@@ -14,9 +14,8 @@ constexpr Size kMakerLogo{346, 173};
 /// A raven's head on a medallion.
 void PaintRaven(cairo_t* cr) {
     constexpr double kRadius = 42;
-    SoftShadow(cr, 3, 4, [](cairo_t* pen) { Circle(pen, {}, kRadius + 2); });
     Circle(cr, {}, kRadius);
-    Emboss(cr, 4);
+    Relief(cr, 4);
     {
         const Saved saved(cr);
         Circle(cr, {}, kRadius - 4);

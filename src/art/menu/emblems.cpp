@@ -35,7 +35,7 @@ void Person(cairo_t* cr, Point center, double scale, const Tones& metal) {
 
 void CountedCards(cairo_t* cr) {
     constexpr Point kBadge{19, 18};
-    PlayingCard(cr, "king_spades", {-12, -3}, 56, -14);
+    PlayingCard(cr, "10_spades", {-12, -3}, 56, -14);
     PlayingCard(cr, "5_hearts", {7, -4}, 56, 9);
     Circle(cr, kBadge, 16);
     Relief(cr, kBevel);
@@ -187,7 +187,7 @@ void CardTable(cairo_t* cr) {
     for (const double degrees : {137.0, 180.0, 223.0}) Circle(cr, Around({0, -9}, 25, degrees), 4.4);
     Stroke(cr, kLamplight, 1);
     PlayingCard(cr, "ace_spades", {-4.5, -8}, 21, -9);
-    PlayingCard(cr, "king_hearts", {4.5, -8}, 21, 9);
+    PlayingCard(cr, "10_hearts", {4.5, -8}, 21, 9);
     Path(cr, kTop);
     Stroke(cr, kGoldLeaf[3], 8);
     Path(cr, kTop);
@@ -195,9 +195,9 @@ void CardTable(cairo_t* cr) {
 }
 
 void CardFan(cairo_t* cr) {
-    PlayingCard(cr, "queen_diamonds", {-15, 2}, 54, -19);
-    PlayingCard(cr, "king_hearts", {0, -2}, 54, 0);
-    PlayingCard(cr, "ace_spades", {15, 2}, 54, 19);
+    PlayingCard(cr, "10_diamonds", {-15, 2}, 54, -19);
+    PlayingCard(cr, "ace_spades", {0, -2}, 54, 0);
+    PlayingCard(cr, "king_hearts", {15, 2}, 54, 19);
 }
 
 void Gift(cairo_t* cr) {

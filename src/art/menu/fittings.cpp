@@ -47,10 +47,8 @@ void ChipFace(cairo_t* cr, Ink ink, double turn) {
     Radially(cr, kChipSpots, 90 + turn + kChipSpotDegrees / 2,
              [&](int) { RingPiece(cr, 0.76, 1, kChipSpotDegrees); });
     Fill(cr, kIvory);
-    Circle(cr, {}, 0.62);
-    Fill(cr, ink.Darker(0.3));
-    Circle(cr, {}, 0.62);
-    Stroke(cr, kLamplight, 0.06);
+    Disc(cr, 0.62, ink.Darker(0.3));
+    Ring(cr, 0.62, kLamplight, 0.06);
     SuitMark(cr, kSpade, {}, 0.8);
     Fill(cr, kLamplight.Lighter(0.3));
     cairo_arc(cr, 0, 0, 0.98, 0, kPi);

@@ -78,9 +78,9 @@ void Dealer(cairo_t* cr, Point center) {
 
 /// The player's bet.
 void Stake(cairo_t* cr, Point center) {
-    DrawProp(cr, "Chips/chip25", {{center.x - 12, center.y + 16}, -20, 0.66});
-    DrawProp(cr, "Chips/chip5", {{center.x + 16, center.y + 6}, 25, 0.66});
-    DrawProp(cr, "Chips/chip100", {{center.x - 4, center.y - 18}, -8, 0.66});
+    DrawProp(cr, "ChipsOriginal/chip50", {{center.x - 12, center.y + 16}, -20, 0.66});
+    DrawProp(cr, "ChipsOriginal/chip5", {{center.x + 16, center.y + 6}, 25, 0.66});
+    DrawProp(cr, "ChipsOriginal/chip100", {{center.x - 4, center.y - 18}, -8, 0.66});
 }
 
 /// The printed arc between the dealer's side and the player's, with a gap in its middle.
@@ -96,7 +96,7 @@ void Divider(cairo_t* cr, double gap) {
 void PaintGoal(cairo_t* cr) {
     constexpr double kScaleY = 352;
     Halo(cr, {kMiddle, 150}, 190, kLamplight.Faded(0.35));
-    Stake(cr, {66, 238});
+
     Hand(cr, {"7_diamonds", "4_clubs", "king_hearts"}, {kMiddle, 152}, 200);
     Path(cr, "M56 352H372");
     Stroke(cr, kLamplight.Faded(0.6), 3);
@@ -113,7 +113,7 @@ void PaintGoal(cairo_t* cr) {
 void PaintDealerWins(cairo_t* cr) {
     Divider(cr, 0);
     Dealer(cr, {82, 100});
-    Hand(cr, {"king_spades", "queen_hearts"}, {kMiddle, 108});
+    Hand(cr, {"10_spades", "queen_hearts"}, {kMiddle, 108});
     Halo(cr, {346, 112}, 66, kLamplight.Faded(0.8));
     emblem::Crown(cr, {346, 82}, 1.15);
     Total(cr, 20, {346, 114}, kEmerald, 30);
@@ -128,7 +128,7 @@ void PaintDealerWins(cairo_t* cr) {
 void PaintTie(cairo_t* cr) {
     Divider(cr, 40);
     Dealer(cr, {82, 100});
-    Hand(cr, {"queen_clubs", "9_diamonds"}, {kMiddle, 108});
+    Hand(cr, {"10_clubs", "9_diamonds"}, {kMiddle, 108});
     Total(cr, 19, {346, 108}, kSapphire, 30);
     for (const double y : {kMiddle - 15, kMiddle + 4}) RoundedBox(cr, {kMiddle - 26, y, 52, 11}, 3);
     Relief(cr, 3);
@@ -148,7 +148,7 @@ void PaintAce(cairo_t* cr) {
     }
     Total(cr, 1, {kMiddle - 138, 120}, kSapphire, 33);
     Total(cr, 11, {kMiddle + 138, 120}, kSapphire, 33);
-    Hand(cr, {"king_diamonds", "8_clubs", "ace_spades"}, {122, 304});
+    Hand(cr, {"10_diamonds", "8_clubs", "ace_spades"}, {122, 304});
     Total(cr, 19, {122, 374}, kEmerald);
     Hand(cr, {"queen_hearts", "ace_spades"}, {318, 304});
     Total(cr, 21, {318, 374}, kEmerald);

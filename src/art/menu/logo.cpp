@@ -101,19 +101,25 @@ void Letters(cairo_t* cr, const Title& title, double lowered = 0) {
     }
 }
 
+/// The first thing painted: its rays and shading go onto whatever is there.
 void PaintBoard(cairo_t* cr) {
-    SoftShadow(cr, 6, 4, Frame);
+    const Saved saved(cr);
     Frame(cr);
     SetLinear(cr, {-230, 0}, {230, 0},
               {{0, kRuby.Darker(0.7)}, {0.5, kRuby.Darker(0.08)}, {1, kRuby.Darker(0.7)}});
-    cairo_fill_preserve(cr);
-    const Saved saved(cr);
-    cairo_clip(cr);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     Rays(cr, {0, 80}, 300, 48);
     Fill(cr, kBlack.Faded(0.2));
     SetLinear(cr, {0, -46}, {0, 44},
               {{0, kBlack.Faded(0.6)}, {0.55, kBlack.Faded(0)}, {1, kBlack.Faded(0.25)}});
     cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    const Saved lowered(cr, {0, 2.5});
+    for (const double width : {14.0, 17.0}) {
+        Frame(cr);
+        Stroke(cr, kBlack.Faded(0.22), width);
+    }
 }
 
 void PaintFrame(cairo_t* cr) {
@@ -128,8 +134,8 @@ void PaintFrame(cairo_t* cr) {
 
 void PaintLetters(cairo_t* cr, const Title& title) {
     constexpr double kDepth = 3.6;
-    Letters(cr, title, kDepth / 2);
-    Stroke(cr, Rgb(0x1a0204, 0.85), kDepth + 4);
+    Text(cr, title.text, {0, title.drop + kDepth / 2}, title.lettering);
+    Stroke(cr, Rgb(0x1a0204, 0.85), kDepth + 4 + title.thickening);
     for (const double lowered : {kDepth, kDepth / 2}) {
         Letters(cr, title, lowered);
         Fill(cr, kGoldLeaf[1].Mixed(kGoldLeaf[0], lowered / kDepth / 2));

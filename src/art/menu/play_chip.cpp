@@ -24,14 +24,9 @@ constexpr double LightDegrees(int light) {
 
 /// A gold ring that looks the same however it is turned.
 void GoldRing(cairo_t* cr, double radius, double width) {
-    Circle(cr, {}, radius);
-    Stroke(cr, kGoldLeaf[0].Faded(0.8), width + 1.6);
-    Circle(cr, {}, radius);
-    Stroke(cr, kGoldLeaf[2], width);
-    Circle(cr, {}, radius);
-    Stroke(cr, kGoldLeaf[3], width * 0.62);
-    Circle(cr, {}, radius);
-    Stroke(cr, kGoldLeaf[4], width * 0.26);
+    Ring(cr, radius, kGoldLeaf[0].Faded(0.8), width + 1.6);
+    Ring(cr, radius, kGoldLeaf[2], width);
+    Ring(cr, radius, kGoldLeaf[3], width / 2);
 }
 
 void PaintRim(cairo_t* cr) {
@@ -58,8 +53,7 @@ void PaintRim(cairo_t* cr) {
 /// Stars and beads between the two inner rings.
 void PaintBand(cairo_t* cr) {
     constexpr int kBeads = 36;
-    Circle(cr, {}, kBandRadius);
-    Fill(cr, kRuby.Darker(0.62));
+    Disc(cr, kBandRadius, kRuby.Darker(0.62));
     for (int bead = 0; bead < kBeads; ++bead) {
         const Point place = Around({}, (kBandRadius + kInlayRadius) / 2, 360.0 * bead / kBeads);
         if (bead % 3 == 0) {
@@ -136,7 +130,7 @@ void PaintAllLights(cairo_t* cr) {
 void PaintChasingLight(cairo_t* cr) {
     constexpr int kSteps = 45;
     const Saved saved(cr, {kOverlaySide / 2, kOverlaySide / 2});
-    Blurred(cr, 9, [](cairo_t* pen) {
+    Blurred(cr, 12, [](cairo_t* pen) {
         for (int step = 0; step < kSteps; ++step) {
             const double left = 1 - static_cast<double>(step) / kSteps;
             Circle(pen, Around({}, kRadius - 3, 180.0 * step / kSteps), 3 + 6 * left);
