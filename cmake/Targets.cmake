@@ -4,15 +4,25 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
-# Every source file below the current folder.
+# Every source file below the current folder, but for subfolders that are targets of their own.
 function(folder_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    get_directory_property(subfolders SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+        file(GLOB_RECURSE theirs ${subfolder}/*.cpp)
+        list(REMOVE_ITEM sources ${theirs})
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
 # Makes the current folder a library that stands on the targets named after it.
 function(add_folder_library name)
     folder_sources(sources)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+        return()
+    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
