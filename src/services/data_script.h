@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+#include "services/language.h"
+#include "services/money.h"
+#include "services/settings.h"
+
+namespace services {
+
+/// What to open once the player is signed in.
+enum class GameServicesIntent { Login, Leaderboard, Achievement };
+
+/// The services object: what the scenes share for the length of a run, and their way to analytics, game
+/// services and rewarded videos. It is made in the boot scene and kept.
+class DataScript : public platform::Behaviour {
+public:
+    DataScript(platform::Object& object, Settings buildSettings);
+    ~DataScript() override;
+
+    const Settings settings;
+    /// The zoom that fits panels on a screen taller than 9:16.
+    const float scaleFactor;
+    /// Launches so far, this one included.
+    int gameStartCount = 0;
+    /// 1 and the maker's other games that are installed. It multiplies every bonus.
+    int gameCount = 1;
+    /// Until the player first leaves the menu.
+    bool justLaunched = true;
+    bool notificationsAllowed = false;
+    /// The lines of the downloaded list; none until it has come.
+    std::vector<std::string> promoCodes;
+    bool promoCodesEnabled = false;
+
+    /// The stored language, which texts are from now on also shaped for. A scene calls it as it starts.
+    LanguageIndex UseStoredLanguage();
+
+    /// `value` stops at the ends of the range of an int.
+    void SendEvent(std::string_view category, std::string_view action, std::string_view label,
+                   Money value = 1);
+
+    void SignIn(GameServicesIntent intent);
+    // These do nothing unless the player is signed in.
+    void ReportAchievement(std::string_view id);
+    void ReportScore(std::string_view leaderboard, Money score);
+    /// Raises "HighestChips" to "Chips" and reports it.
+    void SendInfo();
+
+    bool IsRewardedVideoAvailable() const { return engine_.ads.IsRewardedVideoAvailable(); }
+    void ShowRewardedVideo() { engine_.ads.ShowRewardedVideo(); }
+    /// Passes an earned reward on to the menu or the table.
+    void RewardedVideoResult();
+    /// Counts a watched video, for whichever scene pays for it.
+    void CountWatchedVideo();
+    void SetGDPRConsent();
+    /// Hands credits that an older version left pending to the menu.
+    void GiveOfferwallCredits();
+
+private:
+    void Start() override;
+    void SignInIfWanted();
+    void OnAuthStatusChange(const platform::AuthResult& result);
+
+    GameServicesIntent gameServicesIntent_ = GameServicesIntent::Login;
+};
+
+}  // namespace services

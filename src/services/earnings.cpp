@@ -1,0 +1,48 @@
+#include "services/earnings.h"
+
+#include "services/keys.h"
+#include "services/long_preference.h"
+
+namespace services {
+namespace {
+
+using platform::ZeroPadded;
+
+std::string DayAndMonth(const platform::Date& date, const platform::Locale& locale) {
+    return ZeroPadded(date.day, 2) + locale.dateSeparator + ZeroPadded(date.month, 2) + locale.dateSeparator;
+}
+
+std::string KeyOf(const platform::Device& device, int daysAgo) {
+    return DailyEarningsKey(device.Now() - std::chrono::days(daysAgo), device.UserLocale());
+}
+
+}  // namespace
+
+Money StoredChips(platform::Preferences& prefs) {
+    return std::max<Money>(GetLong(prefs, key::kChips), 0);
+}
+
+void AddToStoredChips(platform::Preferences& prefs, Money amount) {
+    SetLong(prefs, key::kChips, std::max<Money>(AddMoney(StoredChips(prefs), amount), 0));
+}
+
+std::string DailyEarningsKey(platform::LocalTime time, const platform::Locale& locale) {
+    const auto date = platform::Date::Of(time);
+    return DayAndMonth(date, locale) + ZeroPadded(date.year % 100, 2);
+}
+
+std::string LegacyDailyEarningsKey(platform::LocalTime time, const platform::Locale& locale) {
+    const auto date = platform::Date::Of(time);
+    return DayAndMonth(date, locale) + ZeroPadded(date.year, 4);
+}
+
+Money EarningsOf(platform::Engine& engine, int daysAgo) {
+    return GetLong(engine.prefs, KeyOf(engine.device, daysAgo));
+}
+
+void SaveEarnings(platform::Engine& engine, Money change) {
+    const std::string today = KeyOf(engine.device, 0);
+    SetLong(engine.prefs, today, AddMoney(GetLong(engine.prefs, today), change));
+}
+
+}  // namespace services

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+#include "services/money.h"
+
+/// The stored bankroll, and one record for each day of how it changed.
+namespace services {
+
+/// "Chips". A stored amount below 0 reads as 0.
+Money StoredChips(platform::Preferences& prefs);
+void AddToStoredChips(platform::Preferences& prefs, Money amount);
+
+/// "04/03/26", with the user's date separator: the key of that day's LongPreference.
+std::string DailyEarningsKey(platform::LocalTime time, const platform::Locale& locale);
+/// "04/03/2026": the key under which older versions kept the day as an int.
+std::string LegacyDailyEarningsKey(platform::LocalTime time, const platform::Locale& locale);
+
+Money EarningsOf(platform::Engine& engine, int daysAgo);
+/// Adds `change` to today's record.
+void SaveEarnings(platform::Engine& engine, Money change);
+
+}  // namespace services
