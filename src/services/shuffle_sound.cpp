@@ -1,12 +1,13 @@
 #include "services/shuffle_sound.h"
 
+#include "services/dont_destroy.h"
 #include "services/scenes.h"
 
 namespace services {
 
 ShuffleSound::ShuffleSound(platform::Object& object)
     : Behaviour(object), sound_(engine_.audio, "shuffleSound") {
-    object.KeepAcrossScenes();
+    object.Add<DontDestroy>();
 }
 
 void ShuffleSound::Play(platform::Engine& engine) {
