@@ -126,9 +126,9 @@ void PaintTimberFace(cairo_t* cr, const Denomination& chip) {
     constexpr Box kBoard{-56, -58, 112, 116};
     const int seed = static_cast<int>(chip.body.r * 255);
     Disc(cr, kPastEdge, chip.body.Mixed(Rgb(0x8a5226), 0.48));
-    Radially(cr, 8, 22.5, [&](int i) {
+    Radially(cr, 8, 22.5, [&](int) {
         Polygon(cr, {{-8, -kPastEdge}, {8, -kPastEdge}, {0, -36}});
-        SetInk(cr, i % 2 == 0 ? kMaple : kBurn.Lighter(0.06));
+        SetInk(cr, kMaple);
         cairo_fill_preserve(cr);
         Stroke(cr, kBurn.Faded(0.7), 0.6);
     });
@@ -144,6 +144,10 @@ void PaintTimberFace(cairo_t* cr, const Denomination& chip) {
         StraightGrain(cr, kBoard, Rgb(0x9a6228, 0.4), 2.6, seed + 1);
     }
     MetalRing(cr, 32.5, kBrass, 2);
+    Radially(cr, 8, 0, [&](int) {
+        const Saved pin(cr, {0, -41.5});
+        MetalRing(cr, 1, kBrass, 2);
+    });
     Value(cr, chip, "Vollkorn Heavy", 29);
     SetInk(cr, Rgb(0x8a4a16, 0.35));
     cairo_set_line_width(cr, 2);
