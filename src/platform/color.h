@@ -27,6 +27,9 @@ struct Color {
     }
     constexpr Color operator-(Color other) const { return *this + other * -1; }
     constexpr Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
+    constexpr Color operator*(Color other) const {
+        return {r * other.r, g * other.g, b * other.b, a * other.a};
+    }
     constexpr bool operator==(const Color&) const = default;
     constexpr Color Clamped() const { return {Clamp01(r), Clamp01(g), Clamp01(b), Clamp01(a)}; }
 };

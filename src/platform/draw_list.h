@@ -24,6 +24,7 @@ struct Material {
     Blend blend = Blend::Alpha;
     Vec2 tiling{1, 1};  ///< How many times the picture repeats across and down.
     float cutoff = 0;   ///< The share that is hidden; what shows is a sweep clockwise from the top.
+    Color color;        ///< Multiplies the colour of a sprite; above 1 it makes up for a dark or faint one.
 };
 
 /// A picture stretched over `rect`. A negative width or height mirrors it.

@@ -8,7 +8,8 @@ SpriteBatch::SpriteBatch(DrawList& list, const Affine& worldToGui)
     : list_(list), worldToGui_(worldToGui), pixelsPerUnit_(Vec2{worldToGui.a, worldToGui.b}.Length()) {}
 
 void SpriteBatch::Add(const Sprite& sprite, const Affine& toWorld, std::string_view tag) {
-    const Color tint = sprite.material.blend == Blend::Opaque ? SetAlpha(sprite.color, 1) : sprite.color;
+    const Color color = sprite.color * sprite.material.color;
+    const Color tint = sprite.material.blend == Blend::Opaque ? SetAlpha(color, 1) : color;
     if (!sprite.enabled || !sprite.picture || tint.a < kFaintestAlpha) return;
     // The rectangle is in pixels, y down like the GUI's, so that the host knows how large to paint it.
     const Rect rect = Rect::Around({}, sprite.size * pixelsPerUnit_);

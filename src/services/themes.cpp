@@ -34,6 +34,11 @@ const ChipSet& StoredChipSet(const platform::Preferences& prefs) {
     return StoredRow(kChipSets, prefs, key::kChipTheme);
 }
 
+std::string_view StoredCardBack(const platform::Preferences& prefs) {
+    const std::string_view own = StoredCardDesign(prefs).back;
+    return own.empty() ? StoredTableTheme(prefs).cardBack : own;
+}
+
 bool IsChristmasSeason(platform::LocalTime now) {
     const int month = platform::Date::Of(now).month;
     return month == 12 || month == 1;

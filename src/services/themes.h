@@ -101,6 +101,8 @@ inline constexpr std::array<Money, 15> kChipDenominations{
 const TableTheme& StoredTableTheme(const platform::Preferences& prefs);
 const CardDesign& StoredCardDesign(const platform::Preferences& prefs);
 const ChipSet& StoredChipSet(const platform::Preferences& prefs);
+/// The card design's own back, or else the table theme's.
+std::string_view StoredCardBack(const platform::Preferences& prefs);
 
 /// December and January.
 bool IsChristmasSeason(platform::LocalTime now);

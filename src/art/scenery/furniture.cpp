@@ -38,8 +38,7 @@ void Screw(cairo_t* cr, Point center) {
     MetalRing(cr, 2.5, kBrass, 1.4);
 }
 
-// The shoe lies with its mouth to the left. The next card is centred 116 left of the picture's centre,
-// and shows through a hole.
+// The shoe lies with its mouth to the left.
 
 constexpr Box kShoeBody{-194, -110, 388, 220};
 constexpr Box kNextCard{-179, -92, 126, 184};
@@ -76,17 +75,12 @@ void PaintStock(cairo_t* cr) {
     Fill(cr, kWhite.Faded(0.08));
 }
 
-void PaintMouth(cairo_t* cr) {
-    const Saved saved(cr);
+void PaintNextCard(cairo_t* cr, const std::string& back) {
+    DrawPicture(cr, back, kNextCard.Inset(-4));
     RoundedBox(cr, kNextCard, 7);
-    cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     SetLinear(cr, {kNextCard.x, 0}, {kNextCard.x + kNextCard.width, 0},
               {{0, kBlack.Faded(0.08)}, {1, kBlack.Faded(0.45)}});
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    RoundedBox(cr, kNextCard, 7);
-    Stroke(cr, kBlack.Faded(0.5), 3);
+    cairo_fill(cr);
 }
 
 /// The sloping plate that holds the next card, with a notch for the dealer's finger.
@@ -117,10 +111,10 @@ void PaintFacePlate(cairo_t* cr) {
     }
 }
 
-void PaintShoe(cairo_t* cr) {
+void PaintShoe(cairo_t* cr, const std::string& back) {
     Board(cr, kShoeBody, 14);
     PaintStock(cr);
-    PaintMouth(cr);
+    PaintNextCard(cr, back);
     PaintFacePlate(cr);
 }
 
@@ -235,7 +229,12 @@ void PaintChair(cairo_t* cr) {
 }  // namespace
 
 void AddFurniture(Catalogue& catalogue) {
-    AddCentered(catalogue, "Scenery/shoe", {424, 260}, PaintShoe);
+    constexpr std::string_view kBackPrefix = "cardBack";
+    for (const std::string& name : std::vector(catalogue.Names())) {
+        if (!name.starts_with(kBackPrefix)) continue;
+        AddCentered(catalogue, "Scenery/shoe" + name.substr(kBackPrefix.size()), {424, 260},
+                    [name](cairo_t* cr) { PaintShoe(cr, name); });
+    }
     AddCentered(catalogue, "Scenery/tray", {392, 284}, PaintTray);
     AddCentered(catalogue, "Scenery/chair", {308, 308}, PaintChair);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine.h"
 
 namespace table {
@@ -7,9 +9,17 @@ namespace table {
 /// The arrow that points at the hand in play after a split.
 class ArrowDeath : public platform::Behaviour {
 public:
-    using Behaviour::Behaviour;
+    /// `parts` are the sprites of its children.
+    ArrowDeath(platform::Object& object, std::vector<platform::Sprite*> parts);
 
     bool die = false;  ///< Set it, and the arrow fades out and destroys itself.
+
+private:
+    void Update(float dt) override;
+    void ShowAlpha();
+
+    std::vector<platform::Sprite*> parts_;
+    float alpha_ = 0;
 };
 
 /// Templates for `World::Instantiate`. Each holds its pictures, and its objects end by themselves.
