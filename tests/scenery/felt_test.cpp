@@ -79,7 +79,7 @@ TEST_F(Felt, AThemeChosenInTheMenuDressesFeltRugAndChairAtOnce) {
     EXPECT_EQ(PictureOf("blackjack3"), "blackjackTableRed");
     EXPECT_EQ(PictureOf("betCircle"), "Labels/betCircleGoldWreath");
     EXPECT_EQ(PictureOf("Rug"), "rugBlue");
-    EXPECT_EQ(Drawn("Chair").tint, (platform::Color{1, 0, 0, 1}));
+    EXPECT_EQ(rig.Engine().world.Find("Chair")->sprite.color, (platform::Color{1, 0, 0, 1}));
 }
 
 TEST_F(Felt, TheTrainerHidesThePrintAndTheTableShowsItBrightOnSolidCloth) {

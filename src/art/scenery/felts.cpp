@@ -145,7 +145,7 @@ void PaintStitches(cairo_t* cr, double radius, Ink thread) {
 /// The folds where the lengths of leather are sewn together.
 void PaintSeams(cairo_t* cr) {
     constexpr double kReach = 16;
-    for (const double degrees : {-90, -54, -18, 18, 54, 90}) {
+    for (const double degrees : {-90, -57, -24, 24, 57, 90}) {
         const Saved turned(cr, {}, degrees);
         cairo_rectangle(cr, -kReach, kRaceRadius, 2 * kReach, kRailRadius - kRaceRadius);
         SetLinear(cr, {-kReach, 0}, {kReach, 0},

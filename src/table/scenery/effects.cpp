@@ -115,23 +115,31 @@ Template SparkleTemplate(Resources& resources) {
 
 Template DustTemplate(Resources& resources) {
     const ParticleEffect puff{
-        .sprite = EffectSprite(resources, "Scenery/dust", 0.5f, SetAlpha(kWarmWhite, 0.3f)),
-        .burst = 5,
+        .sprite = EffectSprite(resources, "Scenery/dust", 0.5f, SetAlpha(kWarmWhite, 0.16f)),
+        .burst = 4,
         .lifetime = {0.4f, 0.8f},
-        .speed = {0.4f, 1.3f},
+        .speed = {0.7f, 1.6f},
         .scale = {0.6f, 1},
         .spin = {-60, 60},
-        .growth = 1.9f,
+        .growth = 2.4f,
         .drag = 4,
         .fadeOut = 0.9f};
+    const ParticleEffect motes{
+        .sprite = Light(resources, "Scenery/sparkle", 0.5f, SetAlpha(kWarmWhite, 0.6f)),
+        .burst = 6,
+        .lifetime = {0.4f, 1},
+        .speed = {0.8f, 2.6f},
+        .scale = {0.14f, 0.34f},
+        .drag = 5};
     return [=](Object& object) {
         Emit(object, puff);
+        Emit(object, motes);
         object.Add<SparkleDeath>(SparkleDeath::Kind::Dust);
     };
 }
 
 Template TrailTemplate(Resources& resources) {
-    Sprite mark = Light(resources, "Scenery/trail", 0.45f, SetAlpha(kWarmWhite, 0.13f));
+    Sprite mark = Light(resources, "Scenery/trail", 0.45f, SetAlpha(kWarmWhite, 0.1f));
     // The finger brushes the cloth, under the cards.
     mark.sortingOrder = kPrintOrder;
     return [=](Object& object) {

@@ -56,9 +56,9 @@ public:
         : Behaviour(object), data_(data), instructionTexts_(engine_.world.Create({}, &object)) {
         object.KeepAcrossScenes();
         instructionTexts_.transform.position = kRulesCenter;
-        AddPrint(kBlackjackPaysTag, instructionTexts_, {0, kRuleLinePitch}, kRuleLabelSize);
+        AddPrint(kBlackjackPaysTag, instructionTexts_, kPayoutOffset, kRuleLabelSize);
         AddPrint(kDealerActionTag, instructionTexts_, {}, kRuleLabelSize);
-        AddPrint(kInsurancePaysTag, instructionTexts_, {0, -kRuleLinePitch}, kRuleLabelSize);
+        AddPrint(kInsurancePaysTag, instructionTexts_, kInsuranceOffset, kRuleLabelSize);
         AddPrint(kBetCircleTag, object, kBetCircleCenter, kBetCircleSize);
     }
 

@@ -24,9 +24,10 @@ inline constexpr platform::Vec2 kFeltSize = DesignSize(1920, 1248);
 inline constexpr platform::Vec2 kRailCenter{0, 4.2f};
 inline constexpr float kRailRadius = 9.7f;
 
-inline constexpr platform::Vec2 kRulesCenter{0, 0.96f};
+inline constexpr platform::Vec2 kRulesCenter{0, 1.02f};
 inline constexpr platform::Vec2 kRuleLabelSize = DesignSize(520, 104);
-inline constexpr float kRuleLinePitch = 0.45f;
+inline constexpr platform::Vec2 kPayoutOffset{0, 0.43f};
+inline constexpr platform::Vec2 kInsuranceOffset{0, -0.5f};
 
 inline constexpr platform::Vec2 kBetCircleCenter{0, -1};
 inline constexpr platform::Vec2 kBetCircleSize = DesignSize(192, 192);

@@ -13,6 +13,8 @@ using platform::Vec2;
 
 constexpr std::string_view kRugTag = "Rug";
 constexpr std::string_view kChairTag = "Chair";
+/// The room lies outside the table's pool of light.
+constexpr platform::Color kDimLight{0.72f, 0.66f, 0.64f, 1};
 
 /// The floor. Drawing it where the table hides it would cost a whole screen of pixels each frame, so it
 /// reaches only as far up as floor is in view: hardly at all on an upright screen, far on a wide one.
@@ -21,9 +23,11 @@ public:
     explicit Rug(Object& object) : Behaviour(object) {
         constexpr Vec2 kSize{36, 46.8f};
         constexpr float kTileSide = 2;
-        object.sprite = {.size = kSize,
-                         .sortingOrder = kRugOrder,
-                         .material = {.blend = platform::Blend::Opaque, .tiling = kSize * (1 / kTileSide)}};
+        object.sprite = {
+            .size = kSize,
+            .sortingOrder = kRugOrder,
+            .material = {
+                .blend = platform::Blend::Opaque, .tiling = kSize * (1 / kTileSide), .color = kDimLight}};
     }
 
 private:
@@ -53,6 +57,7 @@ public:
         const Vec2 place = platform::Affine::Rotation(degrees).Apply({0, -kDistance});
         object.transform = {.position = kRailCenter + place, .angle = degrees};
         object.sprite = {engine_.resources.Load("Scenery/chair"), DesignSize(308, 308), kChairOrder};
+        object.sprite.material.color = kDimLight;
     }
 };
 
