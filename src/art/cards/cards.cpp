@@ -3,6 +3,7 @@
 #include "art/cards/backs.h"
 #include "art/cards/design.h"
 #include "art/catalogue.h"
+#include "art/thumbnail.h"
 
 namespace art {
 namespace {
@@ -53,10 +54,39 @@ void AddFaces(Catalogue& catalogue, const Design& design) {
     }
 }
 
+/// Paints a card upright and twice as fine as the canvas, so that it stays sharp when it is turned.
+void LayCard(cairo_t* cr, const std::string& name, Point center, double degrees) {
+    constexpr double kScale = 1.08;
+    double fineness = 2 * kScale;
+    double skew = 0;
+    cairo_user_to_device_distance(cr, &fineness, &skew);
+    const int width = static_cast<int>(kPictureSize.width * fineness) + 1;
+    const int height = static_cast<int>(kPictureSize.height * fineness) + 1;
+    const Surface card(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    DrawPicture(Context(cairo_create(card.get())).get(), name, {0, 0, 1.0 * width, 1.0 * height});
+
+    const Saved saved(cr, center, degrees, kScale * kPictureSize.width / width);
+    cairo_set_source_surface(cr, card.get(), -width / 2.0, -height / 2.0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+}
+
+/// The back and a blackjack, fanned on cloth.
+void DrawThumbnail(cairo_t* cr, const Design& design) {
+    ThumbnailCloth(cr, design.cloth);
+    LayCard(cr, design.back, {101, 136}, -11);
+    LayCard(cr, FaceName(design, {kAce, Suit::kSpades}), {152, 145}, -1);
+    LayCard(cr, FaceName(design, {kKing, Suit::kHearts}), {200, 166}, 10);
+}
+
 }  // namespace
 
 void AddCards(Catalogue& catalogue) {
-    for (const Design& design : Designs()) AddFaces(catalogue, design);
+    for (const Design& design : Designs()) {
+        AddFaces(catalogue, design);
+        AddThumbnail(catalogue, std::string(design.thumbnail) + "Cards",
+                     [&design](cairo_t* cr) { DrawThumbnail(cr, design); });
+    }
     for (const Back& back : Backs()) catalogue.Add(back.name, kPictureSize, CardPainter(back.draw));
 }
 

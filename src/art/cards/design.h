@@ -2,9 +2,10 @@
 
 #include <span>
 
-#include "art/cards/figures.h"
+#include "art/cards/courts/figures.h"
 #include "art/cards/index.h"
 #include "art/cards/pips.h"
+#include "art/cards/settings.h"
 
 namespace art::cards {
 
@@ -18,6 +19,8 @@ struct CourtStyle {
     Ink frame{};
     /// Paints the upper half of what lies behind the figure, in the figure's coordinates.
     void (*backdrop)(cairo_t*, Card) = nullptr;
+    /// The same for what lies in front of it.
+    void (*foreground)(cairo_t*, Card) = nullptr;
     /// Multiplying or screening lets the paper's grain show through the figure.
     cairo_operator_t blend = CAIRO_OPERATOR_OVER;
 };
@@ -36,8 +39,10 @@ struct Design {
     PipFinish finish = FlatPip;
     /// Paints what surrounds the big pip of an ace.
     void (*aceSetting)(cairo_t*, Ink) = nullptr;
-    Ink accent{};           ///< For the setting of aces.
-    Ink inlay{};            ///< For the filigree inside the ace of spades.
+    Ink accent{};  ///< For the setting of aces.
+    /// Paints the ornament inside the ace of spades, in `inlay`.
+    PipFinish spadeInlay = FiligreeInlay;
+    Ink inlay{};
     double fieldScale = 1;  ///< Shrinks pips and figures, to leave room for a big index or a wide border.
     CourtStyle court{};
 };

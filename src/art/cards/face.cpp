@@ -3,8 +3,8 @@
 namespace art::cards {
 namespace {
 
-constexpr Point kPipSpread{25.5, 58};
-constexpr double kPipSize = 28.5;
+constexpr Point kPipSpread{24.8, 58};
+constexpr double kPipSize = 28;
 constexpr double kAcePipSize = 46;
 constexpr double kSpadeAceSize = 76;
 
@@ -39,33 +39,23 @@ void DrawPips(cairo_t* cr, const Design& design, Card card) {
     }
 }
 
-void DrawFiligree(cairo_t* cr, const Design& design) {
-    const Saved saved(cr, {}, 0, kSpadeAceSize / 100);
-    BothSides(cr, [&] {
-        Tendril(cr, {0, 14}, -28, 31);
-        Tendril(cr, {0.5, 10}, -62, -27);
-        Fill(cr, design.inlay);
-    });
-    Stamp(cr, kLily, {0, -23}, 15);
-    Stamp(cr, kLozenge, {0, 15}, 8, 90);
-    Fill(cr, design.inlay);
-}
-
 void DrawAce(cairo_t* cr, const Design& design, Suit suit) {
     const bool spade = suit == Suit::kSpades;
     {
         const Saved saved(cr, {}, 0, spade ? 1 : 0.72);
         design.aceSetting(cr, design.accent);
     }
-    DrawPip(cr, design, suit, {0, spade ? -3.0 : 0.0}, spade ? kSpadeAceSize : kAcePipSize);
-    if (spade) DrawFiligree(cr, design);
+    if (!spade) return DrawPip(cr, design, suit, {}, kAcePipSize);
+    const Saved saved(cr, {0, -3}, 0, kSpadeAceSize / 100);
+    design.finish(cr, {design.pips[suit], suit, design.inks[suit], kPipSize / kSpadeAceSize});
+    if (design.spadeInlay) design.spadeInlay(cr, {design.pips[suit], suit, design.inlay});
 }
 
 void TraceWindow(cairo_t* cr, Window window) {
     switch (window) {
         case Window::kSquare: return RoundedBox(cr, kCourtWindow, 2);
         case Window::kRounded: return RoundedBox(cr, kCourtWindow, 11);
-        case Window::kOval: return RoundedBox(cr, kCourtWindow, 22);
+        case Window::kOval: return RoundedBox(cr, kCourtWindow, 18);
         case Window::kCutCorners: return Path(cr, "M-36-83H36L43-76V76L36 83H-36L-43 76V-76Z");
         case Window::kPointed:
             return Path(
@@ -89,6 +79,7 @@ Pattern PaintHalfFigure(cairo_t* cr, const Design& design, Card card) {
     cairo_push_group(cr);
     if (court.backdrop) court.backdrop(cr, card);
     court.figure(Quill(cr, court.palette), card);
+    if (court.foreground) court.foreground(cr, card);
     cairo_pop_group_to_source(cr);
     Path(cr, kUpperHalf);
     cairo_fill(cr);
@@ -111,7 +102,7 @@ void DrawCourt(cairo_t* cr, const Design& design, Card card) {
     Stroke(cr, court.frame, 0.9);
     BothWaysUp(cr, [&] {
         EnterFigure(cr, card);
-        const Saved saved(cr, {15, 17}, 0, 0.22);
+        const Saved saved(cr, {15, 18.5}, 0, 0.21);
         design.finish(cr, PipOf(design, card.suit));
     });
 }

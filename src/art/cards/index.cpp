@@ -8,6 +8,10 @@
 namespace art::cards {
 namespace {
 
+constexpr int kTen = 10;
+/// Its three stems would close up at full weight.
+constexpr double kTenWeight = 0.88;
+
 struct Glyph {
     std::string_view strokes;
     std::string_view serifs;
@@ -47,7 +51,7 @@ void DrawRank(cairo_t* cr, int rank, const IndexStyle& style) {
     }
     // A flattened nib gives thick stems and thin bars.
     const Saved saved(cr);
-    cairo_scale(cr, style.stem, style.hairline);
+    cairo_scale(cr, style.stem * (rank == kTen ? kTenWeight : 1), style.hairline);
     cairo_set_line_width(cr, 1);
     cairo_set_line_cap(cr, style.serifs ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, style.serifs ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);

@@ -4,7 +4,7 @@
 
 namespace art::cards {
 
-/// The letters of the corners are pen strokes of our own, so that even "10" keeps its full weight in the
+/// The letters of the corners are pen strokes of our own, so that even "10" stays bold in the
 /// narrow strip that a fanned hand leaves visible.
 struct IndexStyle {
     double stem = 3;      ///< The width of upright strokes.

@@ -60,6 +60,24 @@ struct Steps {
     int last;
 };
 
+struct Bough {
+    Point root;
+    double heading;
+    double length;
+    int number;  ///< Its two twigs are numbered twice this, and one more.
+};
+
+/// Adds `bough` to the path, and its twigs to `twigs`.
+void Grow(cairo_t* cr, const Bough& bough, int seed, std::vector<Bough>& twigs) {
+    const double whim = Hash(bough.number, 5, seed) - 0.5;
+    const Point elbow = Around(bough.root, bough.length / 2, bough.heading + 44 * whim);
+    const Point tip = Around(bough.root, bough.length, bough.heading);
+    cairo_move_to(cr, bough.root.x, bough.root.y);
+    cairo_curve_to(cr, elbow.x, elbow.y, elbow.x, elbow.y, tip.x, tip.y);
+    twigs.push_back({tip, bough.heading - 27 + 26 * whim, bough.length * 0.72, 2 * bough.number});
+    twigs.push_back({tip, bough.heading + 22 + 26 * whim, bough.length * 0.68, 2 * bough.number + 1});
+}
+
 }  // namespace
 
 std::vector<Station> Stations(cairo_t* cr, double step) {
@@ -148,6 +166,17 @@ void Sprig(cairo_t* cr, Ink ink, double leafLength) {
         side = -side;
     }
     cairo_fill(cr);
+}
+
+void BareTree(cairo_t* cr, Ink ink, int seed) {
+    constexpr int kForks = 6;
+    std::vector<Bough> boughs{{{}, 0, 36, 1}};
+    for (int fork = 0; fork < kForks; ++fork) {
+        std::vector<Bough> twigs;
+        for (const Bough& bough : boughs) Grow(cr, bough, seed, twigs);
+        Stroke(cr, ink, 5 * std::pow(0.62, fork));
+        boughs = std::move(twigs);
+    }
 }
 
 void Border(cairo_t* cr, double inset, Ink ink, double width) {

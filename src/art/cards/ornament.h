@@ -23,8 +23,14 @@ inline constexpr Motif kQuatrefoil =
 inline constexpr Motif kTrellis = "M0-5 5 0 0 5-5 0ZM0-3.5-3.5 0 0 3.5 3.5 0ZM0-1.2 1.2 0 0 1.2-1.2 0Z";
 inline constexpr Motif kScale = "M-5-2C-5 4.6 5 4.6 5-2H3.9C3.6 2.8-3.6 2.8-3.9-2Z";
 inline constexpr Motif kLaurel = "M-4 0Q-2-4.4 4.4-3.8Q2 0-4 0Q2 0 4.4 3.8Q-2 4.4-4 0Z";
+inline constexpr Motif kBat =
+    "M0-.6 .6-1.5 .7-.2Q2-.4 2.4-1.8Q4.2-1.4 5 .4Q3.8-.2 3.2 .9Q2.2 .2 1.6 1.2Q.6 .8 0 2Q-.6 .8-1.6 1.2"
+    "Q-2.2 .2-3.2 .9Q-3.8-.2-5 .4Q-4.2-1.4-2.4-1.8Q-2-.4-.7-.2L-.6-1.5Z";
+inline constexpr Motif kCrescent = "M1.6-4.7C-7-6-7 6 1.6 4.7Q3.6 4 4.4 2.4C-2.6 5-4.6-3 1.6-4.7Z";
 inline constexpr Motif kLily =
     "M0-5Q2.4-2 .6 1C2-3 6-1 3.6 1.8Q3 0 1 2L2 4 .5 3.2 0 5-.5 3.2-2 4-1 2Q-3 0-3.6 1.8C-6-1-2-3-.6 1Q-2.4-2 0-5Z";
+
+inline constexpr Ink kGoldLeaf = Rgb(0xd4a53a);
 
 /// A place on a path, and the way the path runs there in degrees clockwise from the right.
 struct Station {
@@ -61,6 +67,9 @@ void Leaf(cairo_t* cr, Point root, double heading, double length);
 
 /// Uses up the current path as a stem with leaves to either side.
 void Sprig(cairo_t* cr, Ink ink, double leafLength);
+
+/// A leafless tree about 100 high, rooted at the origin.
+void BareTree(cairo_t* cr, Ink ink, int seed);
 
 /// A rounded outline that follows the card's edge.
 void Border(cairo_t* cr, double inset, Ink ink, double width);

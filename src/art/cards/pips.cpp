@@ -1,16 +1,10 @@
 #include "art/cards/pips.h"
 
-#include "art/cards/ornament.h"
-
 namespace art::cards {
 
-void Pip::Trace(cairo_t* cr) const {
+void Pip::Trace(cairo_t* cr, double scale, Point shift) const {
+    const Saved saved(cr, shift, 0, scale);
     BothSides(cr, [&] { Path(cr, half); });
-}
-
-void FlatPip(cairo_t* cr, const Pip& pip) {
-    pip.Trace(cr);
-    Fill(cr, pip.ink);
 }
 
 std::vector<Point> PipPlaces(int rank) {

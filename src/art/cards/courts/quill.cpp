@@ -1,4 +1,4 @@
-#include "art/cards/quill.h"
+#include "art/cards/courts/quill.h"
 
 #include "art/cards/card.h"
 
@@ -33,25 +33,32 @@ Quill::Quill(cairo_t* cr, const Palette& palette) : cr_(cr), palette_(&palette) 
 }
 
 Quill Quill::At(Point origin, double degrees, double scale) const {
+    const auto move = [&](cairo_matrix_t& matrix) {
+        cairo_matrix_translate(&matrix, origin.x, origin.y);
+        cairo_matrix_rotate(&matrix, Radians(degrees));
+        cairo_matrix_scale(&matrix, scale, scale);
+    };
     Quill moved = *this;
-    cairo_matrix_translate(&moved.placement_, origin.x, origin.y);
-    cairo_matrix_rotate(&moved.placement_, Radians(degrees));
-    cairo_matrix_scale(&moved.placement_, scale, scale);
+    move(moved.placement_);
+    if (moved.reflection_) move(*moved.reflection_);
     return moved;
 }
 
 Quill Quill::Mirrored() const {
     Quill mirrored = *this;
-    mirrored.mirrored_ = true;
+    cairo_matrix_scale(&mirrored.reflection_.emplace(placement_), -1, 1);
     return mirrored;
 }
 
 template <typename AddPath>
 void Quill::Trace(const AddPath& add) const {
-    const Saved saved(cr_);
-    cairo_transform(cr_, &placement_);
-    if (mirrored_) return BothSides(cr_, add);
-    add();
+    const auto place = [&](const cairo_matrix_t& matrix) {
+        const Saved saved(cr_);
+        cairo_transform(cr_, &matrix);
+        add();
+    };
+    place(placement_);
+    if (reflection_) place(*reflection_);
 }
 
 void Quill::TracePath(std::string_view path) const {

@@ -92,7 +92,7 @@ private:
     cairo_t* cr_;
     const Palette* palette_;
     cairo_matrix_t placement_{};
-    bool mirrored_ = false;
+    std::optional<cairo_matrix_t> reflection_;  ///< Where the mirror image goes.
 };
 
 }  // namespace art::cards

@@ -1,13 +1,11 @@
 // The dress of the traditional court: four cuts, which the ranks of a suit take in turn.
 
-#include "art/cards/figures.h"
+#include "art/cards/courts/parts.h"
 
 namespace art::cards {
 namespace {
 
 using namespace tone;
-
-constexpr std::string_view kShoulders = "M0 53H13C28 56 46 60 54 74V108H0";
 
 struct Livery {
     Tone main;
@@ -89,8 +87,6 @@ void LaceFan(const Quill& quill) {
     both.Line(kBlue, "M10 54 21 34.6M10 55 25.6 39M10 56 28 45M10 57 28.6 51.6", 0.6);
 }
 
-}  // namespace
-
 void Robe(const Quill& quill, Card card) {
     constexpr std::array kCuts{OpenMantle, YokedGown, SlashedDoublet, CrossedCloak};
     const Quill centered = quill.At({50, 0});
@@ -107,16 +103,17 @@ void Robe(const Quill& quill, Card card) {
 }
 
 void Sash(const Quill& quill, Card card) {
-    constexpr std::string_view kSeam = "M-4 103.6 104 88.4";
     quill.Band(kGold, kSeam, 9);
     quill.Band(card.IsRed() ? kDark : kRed, kSeam, 5.4,
                {card.rank == kQueen ? kQuatrefoil : kLozenge, kLinen});
 }
 
+}  // namespace
+
 void Royal(const Quill& quill, Card card) {
     Robe(quill, card);
     RoyalHead(quill, card);
-    Headgear(quill.At({52, 20.4}), card);
+    Headgear(quill.At(kBrow), card);
     Arm(quill, card);
     Sash(quill, card);
 }

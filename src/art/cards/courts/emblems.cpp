@@ -1,6 +1,6 @@
 // What the court holds. Each emblem stands upright, gripped at the origin, and is at most 68 tall.
 
-#include "art/cards/figures.h"
+#include "art/cards/courts/parts.h"
 
 namespace art::cards {
 namespace {
@@ -61,10 +61,6 @@ void Stem(const Quill& quill) {
     quill.Line("M1-13.4 8-23M-1.4-22.4-7-30.4", 0.4);
 }
 
-void Blossom(const Quill& quill, Tone petals, int count, std::string_view petal) {
-    for (int i = 0; i < count; ++i) quill.At({}, 360.0 * i / count).Shape(petals, petal);
-}
-
 void Rose(const Quill& quill) {
     constexpr std::string_view kPetal = "M0 0C-9-5-6-12 0-9.4C6-12 9-5 0 0Z";
     Stem(quill);
@@ -98,18 +94,22 @@ void Lily(const Quill& quill) {
     quill.Band(kGold, "M-3.4-39H3.4", 2.6);
 }
 
-void Hand(const Quill& quill) {
-    quill.Shape(kSkin, "M-10 3C-8-2-5-5.6-1-5.6L3-5V5.4Q-3 8-7 9Z");
-    quill.Band(kSkin, "M-2.6-3.4H3.6M-3-.9H4.2M-2.8 1.6H4M-2 4.1H3.2", 2.5);
-    quill.Shape(
-        kSkin,
-        "M2.6-4.7C5.4-4.7 5.4-2.2 3.6-2.15C6-2 6 .3 3.8 .35C5.6 .6 5.6 2.8 3.2 2.85C4.8 3 4.8 5.4 2.4 5.4");
-    quill.Shape(kSkin, "M-7-1.6C-6-6-2-7.6 1.6-6.8Q2.6-4.8 0-4.6L-3.4-3");
-}
-
 using Drawing = void (*)(const Quill&);
 
 }  // namespace
+
+void Blossom(const Quill& quill, Tone petals, int count, std::string_view petal) {
+    for (int i = 0; i < count; ++i) quill.At({}, 360.0 * i / count).Shape(petals, petal);
+}
+
+void Hand(const Quill& quill, Tone skin) {
+    quill.Shape(skin, "M-10 3C-8-2-5-5.6-1-5.6L3-5V5.4Q-3 8-7 9Z");
+    quill.Band(skin, "M-2.6-3.4H3.6M-3-.9H4.2M-2.8 1.6H4M-2 4.1H3.2", 2.5);
+    quill.Shape(
+        kSkin,
+        "M2.6-4.7C5.4-4.7 5.4-2.2 3.6-2.15C6-2 6 .3 3.8 .35C5.6 .6 5.6 2.8 3.2 2.85C4.8 3 4.8 5.4 2.4 5.4");
+    quill.Shape(skin, "M-7-1.6C-6-6-2-7.6 1.6-6.8Q2.6-4.8 0-4.6L-3.4-3");
+}
 
 void Emblem(const Quill& quill, Card card) {
     constexpr std::array<BySuit<Drawing>, 3> kEmblems{{
@@ -120,12 +120,19 @@ void Emblem(const Quill& quill, Card card) {
     kEmblems[card.rank - kJack][card.suit](quill);
 }
 
+void HeldEmblem(const Quill& quill, Card card, Tone hand, Tone sleeve) {
+    const Quill grip = quill.At(kGrip);
+    grip.Shape(sleeve, "M-9 0C-17 4-23 12-26 26H-7Q-8 16-4 9Z");
+    Emblem(grip, card);
+    Hand(grip, hand);
+}
+
 void Arm(const Quill& quill, Card card) {
-    const Quill grip = quill.At({86.6, 71});
+    const Quill grip = quill.At(kGrip);
     grip.Shape(card.IsRed() ? kBlue : kRed, "M-12 1C-22 6-28 14-30 26H-8Q-8 18-4 11Z");
     grip.Line(kGold, "M-13 6Q-22 13-24 24M-10 9Q-17 15-18 24M-8 12Q-12 17-12.6 23", 1);
     Emblem(grip, card);
-    Hand(grip);
+    Hand(grip, kSkin);
     grip.Shape(kLinen, "M-10.4-.6Q-6 4-3.6 10.6L-7.4 13.4Q-9.6 6.6-14.6 2.6Z");
 }
 

@@ -1,16 +1,11 @@
 // The heads of the traditional court. All look to the left.
 
-#include "art/cards/figures.h"
+#include "art/cards/courts/parts.h"
 
 namespace art::cards {
 namespace {
 
 using namespace tone;
-
-void Curl(const Quill& quill, Tone hair, Point center, double radius) {
-    quill.Bead(hair, center, radius);
-    quill.At(center, 0, radius / 4).Line("M3.6-1.6C3.4 3.2-2.2 3.4-2.2 0C-2.2-2.2 1-2.2 1-.2", 0.5);
-}
 
 void Eyes(const Quill& quill) {
     quill.Patch(
@@ -21,45 +16,6 @@ void Eyes(const Quill& quill) {
     quill.Line("M39.6 31Q42.4 28 45.2 31.2M50.8 31.2Q54.6 27.6 59.4 31.2", 0.85);
     quill.Line("M40.2 31.5Q42.4 32.8 44.8 31.6M51.4 31.7Q54.8 33.2 58.4 31.6M51.4 29Q54.8 26.8 58.6 29.2",
                0.35);
-}
-
-void Lips(const Quill& quill) {
-    quill.Patch(kRed, "M-4 0Q-2-1.9-.4-1.1Q1.4-2 4.4 0Q2.4 2.4-.2 2.3Q-2.6 2.2-4 0Z");
-    quill.Line("M-4.2-.2Q-2 .4-.3 .3Q2 .5 4.7-.3", 0.5);
-}
-
-void Neck(const Quill& quill) {
-    quill.Shape(kSkin, "M45 46 44.6 57Q53 62 61.4 56L61 40Z");
-    quill.Wash(kLine, "M45 50Q54 53 61 42V49Q54 56 45 53.6Z", 0.16);
-}
-
-void ManFace(const Quill& quill) {
-    quill.Shape(
-        kSkin,
-        "M39 19C38 24 38.6 28 38 31C37 36 38.6 42 41 46.4C42.6 50 45 52 48.6 52C55 52 63 46 64 37L65 19Z");
-    quill.Wash(kRed, "M52 37C53 33.6 60 33.4 60.6 36.6C60.6 41 53 41.4 52 37Z", 0.16);
-    quill.Wash(kLine, "M39 20H65L64 37Q63 44 57 48.6Q63 38 61 25Q50 22 38.5 24.6Z", 0.1);
-    Eyes(quill);
-    quill.Mark(
-        "M38.8 27.4Q42 24 46.6 26.8L46.6 28Q42.4 25.8 38.8 27.4ZM49.8 26.6Q55 23.2 61 27.4Q55 25.2 50 28Z");
-    quill.Line("M46.5 27.4C47 31 44.8 34.6 43.6 37.8Q44.8 39.6 46.8 39.2Q48 38.4 49 39Q50.4 38.2 49.4 36.8",
-               0.7);
-}
-
-void ProfileFace(const Quill& quill) {
-    quill.Shape(kSkin,
-                "M42 19C40.5 23 39.8 26 40.6 29.4C39.5 32 37 35.5 35.8 37.8C36 39.4 38 39.6 39.6 39.8"
-                "C39.6 41 38.8 42 39 42.6L40.2 43.6 39.5 44.8C39.8 45.8 41 46 41 46.8C40 49 40.6 51.6 44 51.8"
-                "C46 51.8 47 51.2 48 50.8L47 58Q55 61 63 56V19Z");
-    quill.Wash(kRed, "M45 38C46 34.6 53 34.4 53.6 37.6C53.6 42 46 42.4 45 38Z", 0.18);
-    quill.Wash(kLine, "M48 50.8Q55 48 58 41V51Q53 55 47.6 54Z", 0.16);
-    quill.Patch(kLinen, "M43.6 29.6Q47 28.6 50.4 31.4Q47 33 44 32.4Z");
-    quill.Pupil({45.4, 30.9}, 1.45);
-    quill.Line("M43 29.8Q47 28.2 50.6 31.4", 0.85);
-    quill.Line("M44 32.6Q47 33 50 31.6M39.4 38.4Q42.6 39 41.6 36.4M48 50.8Q53 49 55.4 45", 0.45);
-    quill.Mark("M41.6 26.6Q47 23.6 52.4 28Q47 25.8 41.8 28Z");
-    quill.Patch(kRed, "M39 42.4Q41.4 42 44 43.7Q41.6 45.8 39.6 45.2L40.2 43.6Z");
-    quill.Line("M40.2 43.6Q42.4 44 44.4 43.4", 0.5);
 }
 
 void FarLock(const Quill& quill, Tone hair) {
@@ -83,40 +39,6 @@ void Bob(const Quill& quill, Tone hair) {
         "M66 21.6C71.6 30 69.6 37 72 44",
         0.45);
     for (const Point center : {Point{73, 47.4}, {66, 50}, {58.8, 50}}) Curl(quill, hair, center, 3.9);
-}
-
-void Moustache(const Quill& quill, Tone hair) {
-    quill.Shape(
-        hair,
-        "M47 40.2C44 39.6 42 42.6 37.4 41.4C39 45.6 45 44.8 47.2 42.4C50 45.2 57 45.8 59.4 41C54 43.2 51 39.4 47 40.2Z");
-}
-
-void Beard(const Quill& quill, Tone hair, Suit suit) {
-    if (suit == Suit::kSpades) {
-        quill.Shape(
-            hair,
-            "M37.8 37Q40 43 43 43.6Q47 50 53 44Q61 42 62 32L64.4 33C66 46 61 54 58 58Q56 64 52.6 67Q49.6 64 48.4 60"
-            "Q46.6 64 43.4 66C38 58 36 47 37.8 37Z");
-        quill.Line(
-            "M40 46Q40 55 43.4 62M43 48Q42.6 54 45 59M46 50 46.8 56M49 50 49.6 57M52 49Q53.4 56 52.4 63M55.4 47Q57 53 55 59"
-            "M58.6 45Q60 50 58 54M62 40Q63 45 61 49",
-            0.45);
-    } else if (suit == Suit::kClubs) {
-        quill.Shape(
-            hair,
-            "M37.8 37Q40 43 43 43.6Q47 50 53 44Q61 42 62 32L64.4 33C66 48 58 60 46 68C39 59 36 47 37.8 37Z");
-        quill.Line(
-            "M40 46Q40.6 55 44 61M43.4 48Q43 56 46 64M47 50Q46 55 47.6 62M50.4 49.6Q50 55 49.6 61M54 48Q54.6 54 52 60"
-            "M57.6 46Q58.4 51 55.6 56M61.6 41Q62 47 59 52",
-            0.45);
-    } else {
-        quill.Shape(
-            hair,
-            "M37.8 37Q40 43 43 43.6Q47 50 53 44Q61 42 62 32L64.4 33C66 46 60 57 48 57C40 57 36 47 37.8 37Z");
-        quill.Line("M40 45 41 50M44 48V53M48 49.6V54M52 48.6 52.6 53M56 46.6 57 51M60 43 61 47", 0.45);
-        for (const Point center : {Point{58.4, 53.4}, {41.4, 54}, {53, 56.6}, {46.8, 57}})
-            Curl(quill, hair, center, 3.2);
-    }
 }
 
 void KingInProfile(const Quill& quill, Tone hair) {
@@ -150,21 +72,8 @@ void JackHead(const Quill& quill, Suit suit) {
     FarLock(quill, hair);
     Neck(quill);
     ManFace(quill);
-    Lips(quill.At({47.6, 43.8}, 0, 0.92));
-    quill.Line("M45.8 48Q47.6 47.3 49.6 48", 0.4);
+    ManLips(quill);
     NearLock(quill, hair);
-}
-
-void QueenFace(const Quill& quill) {
-    quill.Shape(
-        kSkin,
-        "M39.6 20C38.4 25 38.8 28 38.2 31.4C37.6 37 40 42.6 43 47Q45.4 50.6 48.4 50.4C54 50 62.6 44 63.6 36L64 20Z");
-    quill.Wash(kRed, "M52 38C53 34.4 60 34.2 60.4 37.6C60 42 53 42.2 52 38ZM38.6 35Q43.4 35 42 40.6L40 41Z",
-               0.2);
-    Eyes(quill);
-    quill.Line("M39.6 26.8Q42.6 24.8 45.8 27.2M50.4 27Q55 23.8 60 27.2M59 31 60.6 30", 0.6);
-    quill.Line("M46.2 29C46.4 32 45.4 35 44.6 37.4Q45.6 39 47.2 38.6L48.8 38.2", 0.55);
-    Lips(quill.At({47.8, 43}, 0, 0.88));
 }
 
 void QueenHead(const Quill& quill, Suit suit) {
@@ -242,6 +151,103 @@ void JacksCap(const Quill& quill, Card card) {
 }
 
 }  // namespace
+
+void Curl(const Quill& quill, Tone hair, Point center, double radius) {
+    quill.Bead(hair, center, radius);
+    quill.At(center, 0, radius / 4).Line("M3.6-1.6C3.4 3.2-2.2 3.4-2.2 0C-2.2-2.2 1-2.2 1-.2", 0.5);
+}
+
+void Lips(const Quill& quill) {
+    quill.Patch(kRed, "M-4 0Q-2-1.9-.4-1.1Q1.4-2 4.4 0Q2.4 2.4-.2 2.3Q-2.6 2.2-4 0Z");
+    quill.Line("M-4.2-.2Q-2 .4-.3 .3Q2 .5 4.7-.3", 0.5);
+}
+
+void ManLips(const Quill& quill) {
+    quill.Wash(kRed, "M43.8 43.8Q46 42.4 47.4 42.9Q49 42.3 52 43.7Q50 45.9 47.6 45.8Q45.4 45.8 43.8 43.8Z",
+               0.5);
+    quill.Line("M43.6 43.6Q47.4 44.8 52.4 43.3", 0.6);
+    quill.Line("M45.8 47.8Q47.6 47.1 49.6 47.8", 0.4);
+}
+
+void Neck(const Quill& quill) {
+    quill.Shape(kSkin, "M45 46 44.6 57Q53 62 61.4 56L61 40Z");
+    quill.Wash(kLine, "M45 50Q54 53 61 42V49Q54 56 45 53.6Z", 0.16);
+}
+
+void ManFace(const Quill& quill) {
+    quill.Shape(
+        kSkin,
+        "M39 19C38 24 38.6 28 38 31C37 36 38.6 42 41 46.4C42.6 50 45 52 48.6 52C55 52 63 46 64 37L65 19Z");
+    quill.Wash(kRed, "M52 37C53 33.6 60 33.4 60.6 36.6C60.6 41 53 41.4 52 37Z", 0.16);
+    quill.Wash(kLine, "M39 20H65L64 37Q63 44 57 48.6Q63 38 61 25Q50 22 38.5 24.6Z", 0.1);
+    Eyes(quill);
+    quill.Mark(
+        "M38.8 27.4Q42 24 46.6 26.8L46.6 28Q42.4 25.8 38.8 27.4ZM49.8 26.6Q55 23.2 61 27.4Q55 25.2 50 28Z");
+    quill.Line("M46.5 27.4C47 31 44.8 34.6 43.6 37.8Q44.8 39.6 46.8 39.2Q48 38.4 49 39Q50.4 38.2 49.4 36.8",
+               0.7);
+}
+
+void ProfileFace(const Quill& quill) {
+    quill.Shape(kSkin,
+                "M42 19C40.5 23 39.8 26 40.6 29.4C39.5 32 37 35.5 35.8 37.8C36 39.4 38 39.6 39.6 39.8"
+                "C39.6 41 38.8 42 39 42.6L40.2 43.6 39.5 44.8C39.8 45.8 41 46 41 46.8C40 49 40.6 51.6 44 51.8"
+                "C46 51.8 47 51.2 48 50.8L47 58Q55 61 63 56V19Z");
+    quill.Wash(kRed, "M45 38C46 34.6 53 34.4 53.6 37.6C53.6 42 46 42.4 45 38Z", 0.18);
+    quill.Wash(kLine, "M48 50.8Q55 48 58 41V51Q53 55 47.6 54Z", 0.16);
+    quill.Patch(kLinen, "M43.6 29.6Q47 28.6 50.4 31.4Q47 33 44 32.4Z");
+    quill.Pupil({45.4, 30.9}, 1.45);
+    quill.Line("M43 29.8Q47 28.2 50.6 31.4", 0.85);
+    quill.Line("M44 32.6Q47 33 50 31.6M39.4 38.4Q42.6 39 41.6 36.4M48 50.8Q53 49 55.4 45", 0.45);
+    quill.Mark("M41.6 26.6Q47 23.6 52.4 28Q47 25.8 41.8 28Z");
+    quill.Patch(kRed, "M39 42.4Q41.4 42 44 43.7Q41.6 45.8 39.6 45.2L40.2 43.6Z");
+    quill.Line("M40.2 43.6Q42.4 44 44.4 43.4", 0.5);
+}
+
+void QueenFace(const Quill& quill) {
+    quill.Shape(
+        kSkin,
+        "M39.6 20C38.4 25 38.8 28 38.2 31.4C37.6 37 40 42.6 43 47Q45.4 50.6 48.4 50.4C54 50 62.6 44 63.6 36L64 20Z");
+    quill.Wash(kRed, "M52 38C53 34.4 60 34.2 60.4 37.6C60 42 53 42.2 52 38ZM38.6 35Q43.4 35 42 40.6L40 41Z",
+               0.2);
+    Eyes(quill);
+    quill.Line("M39.6 26.8Q42.6 24.8 45.8 27.2M50.4 27Q55 23.8 60 27.2M59 31 60.6 30", 0.6);
+    quill.Line("M46.2 29C46.4 32 45.4 35 44.6 37.4Q45.6 39 47.2 38.6L48.8 38.2", 0.55);
+    Lips(quill.At({47.8, 43}, 0, 0.88));
+}
+
+void Moustache(const Quill& quill, Tone hair) {
+    quill.Shape(
+        hair,
+        "M47 40.2C44 39.6 42 42.6 37.4 41.4C39 45.6 45 44.8 47.2 42.4C50 45.2 57 45.8 59.4 41C54 43.2 51 39.4 47 40.2Z");
+}
+
+void Beard(const Quill& quill, Tone hair, Suit suit) {
+    if (suit == Suit::kSpades) {
+        quill.Shape(
+            hair,
+            "M37.8 37Q40 43 43 43.6Q47 50 53 44Q61 42 62 32L64.4 33C66 46 61 54 58 58Q56 64 52.6 67Q49.6 64 48.4 60"
+            "Q46.6 64 43.4 66C38 58 36 47 37.8 37Z");
+        quill.Line(
+            "M40 46Q40 55 43.4 62M43 48Q42.6 54 45 59M46 50 46.8 56M49 50 49.6 57M52 49Q53.4 56 52.4 63M55.4 47Q57 53 55 59"
+            "M58.6 45Q60 50 58 54M62 40Q63 45 61 49",
+            0.45);
+    } else if (suit == Suit::kClubs) {
+        quill.Shape(
+            hair,
+            "M37.8 37Q40 43 43 43.6Q47 50 53 44Q61 42 62 32L64.4 33C66 48 58 60 46 68C39 59 36 47 37.8 37Z");
+        quill.Line(
+            "M40 46Q40.6 55 44 61M43.4 48Q43 56 46 64M47 50Q46 55 47.6 62M50.4 49.6Q50 55 49.6 61M54 48Q54.6 54 52 60"
+            "M57.6 46Q58.4 51 55.6 56M61.6 41Q62 47 59 52",
+            0.45);
+    } else {
+        quill.Shape(
+            hair,
+            "M37.8 37Q40 43 43 43.6Q47 50 53 44Q61 42 62 32L64.4 33C66 46 60 57 48 57C40 57 36 47 37.8 37Z");
+        quill.Line("M40 45 41 50M44 48V53M48 49.6V54M52 48.6 52.6 53M56 46.6 57 51M60 43 61 47", 0.45);
+        for (const Point center : {Point{58.4, 53.4}, {41.4, 54}, {53, 56.6}, {46.8, 57}})
+            Curl(quill, hair, center, 3.2);
+    }
+}
 
 void RoyalHead(const Quill& quill, Card card) {
     if (card.rank == kKing) return KingHead(quill, card.suit);
