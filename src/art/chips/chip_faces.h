@@ -2,7 +2,7 @@
 
 #include "art/canvas.h"
 
-/// The faces of the six chip sets. Each is painted about the origin, inside a clip of `kChipRadius`.
+/// The faces of the six chip sets. Each is painted about the origin, and then cut to `kChipRadius`.
 namespace art {
 
 inline constexpr double kChipRadius = 50;

@@ -3,6 +3,7 @@
 
 #include "art/catalogue.h"
 #include "art/chips/chip_faces.h"
+#include "art/scenery/motifs.h"
 #include "art/thumbnail.h"
 
 namespace art {
@@ -44,21 +45,24 @@ constexpr ChipSet kChipSets[] = {
     {"ChipsStandard", PaintStandardFace, "StandardChips", Rgb(0x14588a)},
 };
 
-/// The face, with its rounded edge catching the light.
-void PaintTop(cairo_t* cr, Face face, const Denomination& chip) {
+/// The face, with its rounded edge catching the light, to be laid down by `LayFace`.
+Pattern MakeFace(cairo_t* cr, Face face, const Denomination& chip) {
     const Saved saved(cr);
-    Circle(cr, {}, kChipRadius);
+    cairo_rectangle(cr, -kChipRadius - 1, -kChipRadius - 1, 2 * kChipRadius + 2, 2 * kChipRadius + 2);
     cairo_clip(cr);
     cairo_push_group(cr);
     face(cr, chip);
     SetRadial(cr, {}, kChipRadius,
-              {{0.86, kWhite.Faded(0)},
-               {0.94, kWhite.Faded(0.14)},
-               {0.96, kBlack.Faded(0.05)},
+              {{0.86, kWhite.Faded(0)}, {0.94, kWhite.Faded(0.14)}, {0.96, kBlack.Faded(0.05)},
                {1, kBlack.Faded(0.5)}});
     cairo_paint(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+    return Pattern(cairo_pop_group(cr));
+}
+
+void LayFace(cairo_t* cr, const Pattern& face) {
+    cairo_set_source(cr, face.get());
+    Circle(cr, {}, kChipRadius);
+    cairo_fill(cr);
 }
 
 void PaintShadow(cairo_t* cr, Point center, double radius) {
@@ -73,7 +77,7 @@ void PaintOnFelt(cairo_t* cr, Face face, const Denomination& chip) {
     constexpr double kShadowRadius = 56;
     const Saved saved(cr, {kOnFelt.width / 2, kOnFelt.height / 2}, 0, kOnFelt.width / 2 / kShadowRadius);
     PaintShadow(cr, {}, kShadowRadius);
-    PaintTop(cr, face, chip);
+    LayFace(cr, MakeFace(cr, face, chip));
 }
 
 /// In the rack it stands upright, lit from above, and shows its thickness.
@@ -82,14 +86,14 @@ void PaintInRack(cairo_t* cr, Face face, const Denomination& chip) {
     constexpr double kThickness = 3.5;
     const Saved saved(cr, {kInRack.width / 2, kInRack.height / 2}, 0, kInRack.width / 2 / kHalfSide);
     PaintShadow(cr, {0, 1}, kHalfSide - 1);
-    {
-        const Saved side(cr, {0, kThickness - 1});
-        PaintTop(cr, face, chip);
-        Circle(cr, {}, kChipRadius);
-        Fill(cr, kBlack.Faded(0.45));
-    }
     cairo_translate(cr, 0, -1);
-    PaintTop(cr, face, chip);
+    const Pattern top = MakeFace(cr, face, chip);
+    {
+        const Saved side(cr, {0, kThickness});
+        LayFace(cr, top);
+        Disc(cr, kChipRadius, kBlack.Faded(0.45));
+    }
+    LayFace(cr, top);
     Circle(cr, {}, kChipRadius);
     SetLinear(
         cr, {-15, -kChipRadius}, {15, kChipRadius},
