@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/canvas.h"
+#include "art/motifs.h"
 
 /// The decks. A card is painted about its own middle, so half a turn maps it onto itself.
 namespace art::cards {
@@ -48,16 +49,6 @@ template <typename Draw>
 void BothWaysUp(cairo_t* cr, const Draw& draw) {
     for (const double turn : {0, 180}) {
         const Saved saved(cr, {}, turn);
-        draw();
-    }
-}
-
-/// Calls `draw`, and again mirrored from left to right.
-template <typename Draw>
-void BothSides(cairo_t* cr, const Draw& draw) {
-    for (const double side : {1, -1}) {
-        const Saved saved(cr);
-        cairo_scale(cr, side, 1);
         draw();
     }
 }

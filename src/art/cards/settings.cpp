@@ -5,14 +5,7 @@
 #include "art/cards/papers.h"
 
 namespace art::cards {
-namespace {
-
-void Ring(cairo_t* cr, double radius, Ink ink, double width) {
-    Circle(cr, {}, radius);
-    Stroke(cr, ink, width);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ScrollSetting(cairo_t* cr, Ink ink) {
     FourWays(cr, [&] {

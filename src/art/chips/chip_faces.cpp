@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "art/lettering.h"
-#include "art/scenery/motifs.h"
+#include "art/motifs.h"
 
 namespace art {
 namespace {
@@ -42,7 +42,7 @@ void Inlay(cairo_t* cr, double radius, Ink ink) {
 
 /// Adds the value to the path, as large as fits an inlay of `radius`.
 void Value(cairo_t* cr, const Denomination& chip, const char* font, double radius) {
-    constexpr double kSizeByLength[] = {0, 1.45, 1.2, 0.98, 0.84};
+    constexpr double kSizeByLength[] = {0, 1.42, 1.12, 0.96, 0.84};
     const double size = radius * kSizeByLength[std::strlen(chip.label)];
     Text(cr, chip.label, {}, {.font = font, .size = size, .maxWidth = radius * 1.66, .features = "lnum"});
 }
@@ -80,7 +80,7 @@ void PaintOnyxFace(cairo_t* cr, const Denomination& chip) {
         RingPiece(cr, 38, kPastEdge, 7);
         Fill(cr, kStone);
     });
-    Radially(cr, 4, 0, [&](int) { SuitMark(cr, 3, {0, -43.5}, 10); });
+    Radially(cr, 4, 0, [&](int) { SuitMark(cr, kDiamond, {0, -43.5}, 10); });
     Fill(cr, BrightInk(chip));
     Circle(cr, {}, 36);
     SetLinear(cr, {0, -36}, {0, 36}, {{0, kStone.Lighter(0.12)}, {0.5, kStone}, {1, kStone.Darker(0.6)}});

@@ -3,7 +3,7 @@
 
 #include "art/catalogue.h"
 #include "art/chips/chip_faces.h"
-#include "art/scenery/motifs.h"
+#include "art/motifs.h"
 #include "art/thumbnail.h"
 
 namespace art {
@@ -53,7 +53,9 @@ Pattern MakeFace(cairo_t* cr, Face face, const Denomination& chip) {
     cairo_push_group(cr);
     face(cr, chip);
     SetRadial(cr, {}, kChipRadius,
-              {{0.86, kWhite.Faded(0)}, {0.94, kWhite.Faded(0.14)}, {0.96, kBlack.Faded(0.05)},
+              {{0.86, kWhite.Faded(0)},
+               {0.94, kWhite.Faded(0.14)},
+               {0.96, kBlack.Faded(0.05)},
                {1, kBlack.Faded(0.5)}});
     cairo_paint(cr);
     return Pattern(cairo_pop_group(cr));

@@ -6,7 +6,7 @@
 #include "art/catalogue.h"
 #include "art/interface/materials.h"
 #include "art/menu/gilding.h"
-#include "art/scenery/motifs.h"
+#include "art/motifs.h"
 
 /// The colours and small parts that the menu's pictures are assembled from.
 namespace art::menu {
@@ -21,9 +21,6 @@ inline constexpr Ink kIvory = Rgb(0xfbf3df);
 inline constexpr Ink kLamplight = Rgb(0xffd24a);
 
 inline constexpr Finish kBlackLacquer{kPianoFinish.shade, kPianoFinish.light, kBrassTrim};
-
-/// The suits as `SuitMark` counts them.
-enum SuitNumber { kSpade, kHeart, kClub, kDiamond };
 
 /// Tiles, round buttons and their emblems are drawn in a square of this side, about its middle.
 inline constexpr double kEmblemSide = 100;

@@ -1,4 +1,4 @@
-#include "art/scenery/motifs.h"
+#include "art/motifs.h"
 #include "art/scenery/scenery.h"
 
 namespace art {
@@ -21,7 +21,7 @@ void Beads(cairo_t* cr, double radius, int count, Ink ink) {
 }
 
 /// A faint suit in a rosette, which the chips cover.
-void Emblem(cairo_t* cr, int suit, Ink ink) {
+void Emblem(cairo_t* cr, SuitNumber suit, Ink ink) {
     SuitMark(cr, suit, {0, -1}, 38);
     Fill(cr, ink.Faded(0.4));
     Radially(cr, 2, 0, [&](int i) {
@@ -69,7 +69,7 @@ void Rose(cairo_t* cr, Point center, double radius, Ink ink) {
 void PaintPlain(cairo_t* cr) {
     DoubleRing(cr, kRingRadius + 7, kGold);
     Beads(cr, kRingRadius - 4, 48, kGold.Faded(0.7));
-    Emblem(cr, 0, kGold);
+    Emblem(cr, kSpade, kGold);
 }
 
 void PaintSilverWreath(cairo_t* cr) {
@@ -77,14 +77,14 @@ void PaintSilverWreath(cairo_t* cr) {
     Laurel(cr, 26, kSilver);
     Star(cr, {0, -75}, 5, 8, 3.3);
     Fill(cr, kSilver);
-    Emblem(cr, 2, kSilver);
+    Emblem(cr, kClub, kSilver);
 }
 
 void PaintGoldWreath(cairo_t* cr) {
     const Saved smaller(cr, {}, 0, 0.94);
     DoubleRing(cr, kRingRadius - 2, kGold);
     Laurel(cr, 32, kGold);
-    Emblem(cr, 3, kGold);
+    Emblem(cr, kDiamond, kGold);
     const Saved crown(cr, {0, -76});
     Path(cr, "M-11 4L-14-8L-6-2L0-11L6-2L14-8L11 4ZM-11 6H11V9H-11Z");
     Fill(cr, kGold);
@@ -106,7 +106,7 @@ void PaintRoseWreath(cairo_t* cr) {
         });
         Rose(cr, {0, -77}, 12.5, kPetal);
     });
-    Emblem(cr, 1, kPetal);
+    Emblem(cr, kHeart, kPetal);
 }
 
 void PaintSunburst(cairo_t* cr) {
@@ -116,7 +116,7 @@ void PaintSunburst(cairo_t* cr) {
         cairo_rectangle(cr, -0.6, -68, 1.2, i % 9 == 1 || i % 9 == 8 ? -4 : -9);
     });
     Fill(cr, kSilver);
-    Emblem(cr, 0, kSilver);
+    Emblem(cr, kSpade, kSilver);
 }
 
 void HollyLeaf(cairo_t* cr, Point stalk, double degrees, Ink ink) {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "art/scenery/motifs.h"
+#include "art/motifs.h"
 #include "art/scenery/scenery.h"
 
 namespace art {

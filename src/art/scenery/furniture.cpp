@@ -1,4 +1,4 @@
-#include "art/scenery/motifs.h"
+#include "art/motifs.h"
 #include "art/scenery/scenery.h"
 
 namespace art {
@@ -66,8 +66,8 @@ void PaintStock(cairo_t* cr) {
     RoundedBox(cr, kWell, 4);
     SetLinear(cr, {0, kWell.y}, {0, kWell.y + kWell.height},
               {{0, kBlack.Faded(0.8)},
-               {0.12, kBlack.Faded(0.45)},
-               {0.85, kBlack.Faded(0.5)},
+               {0.12, kBlack.Faded(0.25)},
+               {0.85, kBlack.Faded(0.32)},
                {1, kBlack.Faded(0.8)}});
     cairo_fill(cr);
     Polygon(cr, {{10, -93}, {62, -93}, {2, 93}, {-50, 93}});
@@ -106,7 +106,7 @@ void PaintFacePlate(cairo_t* cr) {
         Screw(cr, {-141, side * 88});
         Screw(cr, {-53, side * 88});
         const Saved emblem(cr, {-100, side * 70}, 90);
-        SuitMark(cr, 0, {}, 20);
+        SuitMark(cr, kSpade, {}, 20);
         Fill(cr, kBrass.Faded(0.85));
     }
 }

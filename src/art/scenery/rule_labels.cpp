@@ -2,7 +2,7 @@
 #include <string>
 
 #include "art/lettering.h"
-#include "art/scenery/motifs.h"
+#include "art/motifs.h"
 #include "art/scenery/scenery.h"
 
 namespace art {
@@ -110,7 +110,7 @@ void PaintInsurance(cairo_t* cr, const Wording& wording, const char* text) {
     Stroke(cr, kGoldPrint.Faded(0.6), 0.8);
     PrintLine(cr, text, {wording.capitalsFont, 22, 3, 0, wording.language}, 350, kIvoryPrint);
     constexpr double kSuitPlaces[] = {-226, -203, 203, 226};
-    constexpr int kSuits[] = {0, 1, 3, 2};
+    constexpr SuitNumber kSuits[] = {kSpade, kHeart, kDiamond, kClub};
     for (int i = 0; i < 4; ++i) SuitMark(cr, kSuits[i], {kSuitPlaces[i], 0}, 15);
     BendPath(cr);
     Fill(cr, kGoldPrint);

@@ -4,11 +4,13 @@
 
 #include "art/canvas.h"
 
-/// Small shapes and textures that the chips and the scenery share.
+/// Small shapes and textures that several families of pictures share.
 namespace art {
 
 inline constexpr Ink kBrass = Rgb(0xd9b45a);
 inline constexpr Ink kSteel = Rgb(0xb9c0c8);
+
+enum SuitNumber { kSpade, kHeart, kClub, kDiamond };
 
 /// Calls `draw` with its index `count` times, turned evenly about the origin from `startDegrees` on.
 void Radially(cairo_t* cr, int count, double startDegrees, const std::function<void(int)>& draw);
@@ -26,7 +28,7 @@ void RingPiece(cairo_t* cr, double innerRadius, double outerRadius, double degre
 void WavyCircle(cairo_t* cr, double radius, double depth, int waves);
 /// A pointed leaf that grows from `stalk` towards `degrees`.
 void PointedLeaf(cairo_t* cr, Point stalk, double degrees, double length, double width);
-/// Spade, heart, club or diamond for `suit` 0 to 3 (and round again), `size` high.
+/// The sign of a `SuitNumber` (higher numbers go round again), `size` high.
 void SuitMark(cairo_t* cr, int suit, Point center, double size);
 
 // Painted about the origin.

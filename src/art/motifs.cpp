@@ -1,4 +1,4 @@
-#include "art/scenery/motifs.h"
+#include "art/motifs.h"
 
 #include <cmath>
 #include <vector>
