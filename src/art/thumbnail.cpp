@@ -1,5 +1,7 @@
 #include "art/thumbnail.h"
 
+#include "art/motifs.h"
+
 namespace art {
 namespace {
 
@@ -44,16 +46,8 @@ void ThumbnailCloth(cairo_t* cr, Ink cloth) {
     SetRadial(cr, {kThumbnail.width / 2, kThumbnail.height * 0.36}, kThumbnail.width * 0.8,
               {{0, cloth.Lighter(0.14)}, {0.45, cloth}, {1, cloth.Darker(0.58)}});
     cairo_paint(cr);
-
-    constexpr int kWeaveSize = 96;
-    const Surface weave(cairo_image_surface_create(CAIRO_FORMAT_A8, kWeaveSize, kWeaveSize));
-    unsigned char* fibres = cairo_image_surface_get_data(weave.get());
-    for (int i = 0; i < kWeaveSize * kWeaveSize; ++i) fibres[i] = static_cast<unsigned char>(Hash(i, 0) * 40);
-    cairo_surface_mark_dirty(weave.get());
-    const Pattern mask(cairo_pattern_create_for_surface(weave.get()));
-    cairo_pattern_set_extend(mask.get(), CAIRO_EXTEND_REPEAT);
-    SetInk(cr, kBlack);
-    cairo_mask(cr, mask.get());
+    SetSpeckle(cr);
+    cairo_paint(cr);
 }
 
 }  // namespace art

@@ -10,14 +10,6 @@
 namespace art::cards {
 namespace {
 
-/// The look of a back that is printed with one ink inside a plain margin.
-struct Print {
-    Ink ground;
-    Ink line;
-    Motif field;
-    Motif edging;
-};
-
 void Field(cairo_t* cr, Box box, Motif motif, double size, double step, Ink ink) {
     const Saved saved(cr);
     RoundedBox(cr, box, 1);
@@ -34,6 +26,11 @@ void Edging(cairo_t* cr, double inset, Motif motif, Ink ink) {
     Border(cr, inset + 3.6, ink, 0.7);
 }
 
+void Setting(cairo_t* cr, void (*setting)(cairo_t*, Ink), Ink ink, double scale) {
+    const Saved saved(cr, {}, 0, scale);
+    setting(cr, ink);
+}
+
 void Rosette(cairo_t* cr, double radius, Ink ground, Ink line) {
     const Saved saved(cr, {}, 0, radius / 30);
     Circle(cr, {}, 30);
@@ -44,46 +41,50 @@ void Rosette(cairo_t* cr, double radius, Ink ground, Ink line) {
     Stroke(cr, line, 0.5);
     Circle(cr, {}, 13);
     Stroke(cr, line, 0.9);
-    AllRound(cr, 8, [&] { Leaf(cr, {2.6, 0}, 0, 9); });
+    Radially(cr, 8, 0, [&](int) { Leaf(cr, {2.6, 0}, 0, 9); });
     Circle(cr, {}, 1.6);
     Fill(cr, line);
 }
 
-void PrintedBack(cairo_t* cr, const Print& print) {
+/// One ink inside a white margin.
+void HouseBack(cairo_t* cr, Ink ground, Motif field, Motif edging) {
+    constexpr Ink kLine = Rgb(0xfff8ec);
+    WhitePaper(cr, {});
     RoundedBox(cr, kSheet.Inset(5.5), 4.5);
-    SetRadial(cr, {}, 110, {{0, print.ground.Lighter(0.05)}, {1, print.ground.Darker(0.2)}});
+    SetRadial(cr, {}, 110, {{0, ground.Lighter(0.05)}, {1, ground.Darker(0.2)}});
     cairo_fill(cr);
-    Field(cr, kSheet.Inset(15.6), print.field, 8, 8, print.line.Faded(0.62));
-    Edging(cr, 12, print.edging, print.line);
+    Field(cr, kSheet.Inset(15.6), field, 8, 8, kLine.Faded(0.62));
+    Edging(cr, 12, edging, kLine);
     BothSides(cr,
               [&] { Path(cr, "M0-75C8-62 43-68 41-40C40-26 34-26 44 0C34 26 40 26 41 40C43 68 8 62 0 75"); });
-    SetInk(cr, print.ground.Darker(0.12));
+    SetInk(cr, ground.Darker(0.12));
     cairo_fill_preserve(cr);
-    Stroke(cr, print.line, 1.1);
+    Stroke(cr, kLine, 1.1);
     FourWays(cr, [&] {
-        Tendril(cr, {1.4, -32}, -44, 31);
-        Tendril(cr, {0.6, -47}, -40, -15);
-        Fill(cr, print.line);
+        Tendril(cr, {1, -35}, -32, 34);
+        Stamp(cr, kSparkle, {26, -27}, 7);
+        Stamp(cr, kDot, {36, 0}, 7);
+        Fill(cr, kLine);
     });
-    BothWaysUp(cr, [&] { Stamp(cr, kLily, {0, -63}, 12); });
-    Fill(cr, print.line);
-    Rosette(cr, 30, print.ground.Darker(0.2), print.line);
-}
-
-void HouseBack(cairo_t* cr, std::uint32_t ground, Motif field, Motif edging) {
-    WhitePaper(cr, {});
-    PrintedBack(cr, {Rgb(ground), Rgb(0xfff8ec), field, edging});
+    BothWaysUp(cr, [&] { Stamp(cr, kLily, {0, -59}, 19); });
+    Fill(cr, kLine);
+    Rosette(cr, 30, ground.Darker(0.2), kLine);
 }
 
 void BlackBack(cairo_t* cr) {
+    constexpr Ink kSilver = Rgb(0xc9ced6);
     SetFoil(cr, kSheet, Rgb(0x8d939c));
     cairo_paint(cr);
-    PrintedBack(cr, {Rgb(0x1b1c20), Rgb(0xc9ced6), kSparkle, kChevron});
-}
-
-void Setting(cairo_t* cr, void (*setting)(cairo_t*, Ink), Ink ink, double scale) {
-    const Saved saved(cr, {}, 0, scale);
-    setting(cr, ink);
+    RoundedBox(cr, kSheet.Inset(3.5), 5.5);
+    SetRadial(cr, {}, 100, {{0, Rgb(0x3a3d45)}, {1, Rgb(0x121316)}});
+    cairo_fill(cr);
+    Field(cr, kSheet.Inset(13.6), kTrellis, 12, 12, kSilver.Faded(0.24));
+    Edging(cr, 10, kChevron, kSilver);
+    Star(cr, {}, 4, 43, 43);
+    Fill(cr, Rgb(0x121316));
+    Setting(cr, BladeSetting, kSilver, 0.86);
+    const Saved saved(cr, {}, 0, 0.62);
+    FacetedPip(cr, {"M0-52 26-37 37 0 26 37 0 52", Suit::kDiamonds, Rgb(0xd81e2c)});
 }
 
 void LuxBack(cairo_t* cr) {
@@ -169,9 +170,9 @@ void WoodBack(cairo_t* cr) {
     });
     for (const double turn : {45, 0}) {
         const Saved saved(cr, {}, turn, turn > 0 ? 0.76 : 1);
-        AllRound(cr, 4, [&] { Path(cr, "M0 0V-36L8-8Z"); });
+        Radially(cr, 4, 0, [&](int) { Path(cr, "M0 0V-36L8-8Z"); });
         Fill(cr, kMaple);
-        AllRound(cr, 4, [&] { Path(cr, "M0 0V-36L-8-8Z"); });
+        Radially(cr, 4, 0, [&](int) { Path(cr, "M0 0V-36L-8-8Z"); });
         Fill(cr, kChar);
     }
 }
@@ -187,7 +188,9 @@ void NoxBack(cairo_t* cr) {
     Stroke(cr, kMoon.Faded(0.6), 0.5);
     Stamp(cr, kCrescent, {}, 50, -20);
     Fill(cr, kMoon);
-    Twinkle(cr, {8, -6}, 20, kMoon);
+    Twinkle(cr, {4, -10}, 9, kStarlight);
+    Twinkle(cr, {15, -14}, 6, kStarlight);
+    Twinkle(cr, {12, -2}, 7, kStarlight);
     FourWays(cr, [&] {
         Twinkle(cr, {49, -78}, 10, kStarlight);
         Stamp(cr, kCrescent, {15, -77}, 8, 200);
@@ -221,7 +224,7 @@ void GrandeurBack(cairo_t* cr) {
     cairo_fill(cr);
     Edging(cr, 10, kLaurel, kGilt);
     FourWays(cr, [&] {
-        Tendril(cr, {3, -59}, -13, 39);
+        Tendril(cr, {3, -58}, -11, 39);
         Tendril(cr, {1, -33}, -52, 23);
         Tendril(cr, {36, -2}, -84, -39);
         Fill(cr, kGilt);
@@ -289,9 +292,9 @@ void FeralBack(cairo_t* cr) {
 }
 
 constexpr Back kBacks[] = {
-    {"cardBackRed", [](cairo_t* cr) { HouseBack(cr, 0xb5141f, kTrellis, kLozenge); }},
-    {"cardBackBlue", [](cairo_t* cr) { HouseBack(cr, 0x1a448f, kScale, kLaurel); }},
-    {"cardBackPurple", [](cairo_t* cr) { HouseBack(cr, 0x6b2580, kQuatrefoil, kDot); }},
+    {"cardBackRed", [](cairo_t* cr) { HouseBack(cr, Rgb(0xb5141f), kTrellis, kLozenge); }},
+    {"cardBackBlue", [](cairo_t* cr) { HouseBack(cr, Rgb(0x1a448f), kScale, kLaurel); }},
+    {"cardBackPurple", [](cairo_t* cr) { HouseBack(cr, Rgb(0x6b2580), kQuatrefoil, kDot); }},
     {"cardBackBlack", BlackBack},
     {"cardBackLUX", LuxBack},
     {"cardBackCMYK", CmykBack},

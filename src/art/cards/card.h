@@ -59,13 +59,4 @@ void FourWays(cairo_t* cr, const Draw& draw) {
     BothWaysUp(cr, [&] { BothSides(cr, draw); });
 }
 
-/// Calls `draw` `count` times, turned about the origin by equal steps.
-template <typename Draw>
-void AllRound(cairo_t* cr, int count, const Draw& draw) {
-    for (int i = 0; i < count; ++i) {
-        const Saved saved(cr, {}, 360.0 * i / count);
-        draw();
-    }
-}
-
 }  // namespace art::cards

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Point kPipSpread{24.8, 58};
 constexpr double kPipSize = 28;
-constexpr double kAcePipSize = 46;
+constexpr double kAcePipSize = 52;
 constexpr double kSpadeAceSize = 76;
 
 constexpr Box kCourtWindow{-42.5, -83, 85, 166};
@@ -16,11 +16,6 @@ constexpr std::string_view kUpperHalf = "M-4-4H104V89L-4 104.2Z";
 
 Pip PipOf(const Design& design, Suit suit) {
     return {design.pips[suit], suit, design.inks[suit]};
-}
-
-void DrawPip(cairo_t* cr, const Design& design, Suit suit, Point center, double size) {
-    const Saved saved(cr, center, center.y > 0 ? 180 : 0, size / 100);
-    design.finish(cr, PipOf(design, suit));
 }
 
 void DrawIndex(cairo_t* cr, const Design& design, Card card) {
@@ -34,21 +29,25 @@ void DrawIndex(cairo_t* cr, const Design& design, Card card) {
 }
 
 void DrawPips(cairo_t* cr, const Design& design, Card card) {
+    // Clubs are the broadest sign: at full size those of the nine would touch.
+    const double size = card.suit == Suit::kClubs ? kPipSize * 0.9 : kPipSize;
     for (const Point place : PipPlaces(card.rank)) {
-        DrawPip(cr, design, card.suit, {place.x * kPipSpread.x, place.y * kPipSpread.y}, kPipSize);
+        const Point center{place.x * kPipSpread.x, place.y * kPipSpread.y};
+        const Saved saved(cr, center, place.y > 0 ? 180 : 0, size / 100);
+        design.finish(cr, PipOf(design, card.suit));
     }
 }
 
 void DrawAce(cairo_t* cr, const Design& design, Suit suit) {
     const bool spade = suit == Suit::kSpades;
     {
-        const Saved saved(cr, {}, 0, spade ? 1 : 0.72);
+        const Saved saved(cr, {}, 0, spade ? 1 : 0.8);
         design.aceSetting(cr, design.accent);
     }
-    if (!spade) return DrawPip(cr, design, suit, {}, kAcePipSize);
-    const Saved saved(cr, {0, -3}, 0, kSpadeAceSize / 100);
-    design.finish(cr, {design.pips[suit], suit, design.inks[suit], kPipSize / kSpadeAceSize});
-    if (design.spadeInlay) design.spadeInlay(cr, {design.pips[suit], suit, design.inlay});
+    const double size = spade ? kSpadeAceSize : kAcePipSize;
+    const Saved saved(cr, {0, spade ? -3.0 : 0.0}, 0, size / 100);
+    design.finish(cr, {design.pips[suit], suit, design.inks[suit], kPipSize / size});
+    if (spade && design.spadeInlay) design.spadeInlay(cr, {design.pips[suit], suit, design.inlay});
 }
 
 void TraceWindow(cairo_t* cr, Window window) {

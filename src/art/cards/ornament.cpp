@@ -118,7 +118,7 @@ void Hatch(cairo_t* cr, double degrees, double step) {
 }
 
 void Rays(cairo_t* cr, int count, double innerRadius, double outerRadius) {
-    AllRound(cr, count, [&] {
+    Radially(cr, count, 0, [&](int) {
         cairo_move_to(cr, 0, -innerRadius);
         cairo_line_to(cr, 0, -outerRadius);
     });
@@ -127,7 +127,7 @@ void Rays(cairo_t* cr, int count, double innerRadius, double outerRadius) {
 void Guilloche(cairo_t* cr, double innerRadius, double outerRadius, int lobes, int strands) {
     constexpr int kPointsPerLobe = 14;
     const int points = lobes * kPointsPerLobe;
-    AllRound(cr, strands, [&] {
+    Radially(cr, strands, 0, [&](int) {
         cairo_new_sub_path(cr);
         for (int i = 0; i < points; ++i) {
             const double swell = (1 + std::cos(2 * kPi * i / kPointsPerLobe)) / 2;

@@ -22,7 +22,7 @@ void OpenFrame(cairo_t* cr, Ink ink, double width) {
 
 /// Darkens the card towards its edge.
 void Toast(cairo_t* cr, Ink ink) {
-    for (const double width : {18, 10, 5, 2}) Border(cr, 0, ink, width);
+    for (const double width : {16, 8, 3}) Border(cr, 0, ink, width);
 }
 
 Point Scattered(int index, int seed) {
@@ -50,9 +50,9 @@ void Mottle(cairo_t* cr, Ink ink, double size, int seed) {
 }
 
 void GrainLine(cairo_t* cr, int line, int seed) {
-    const double x = -82 + line * 3.4 + Hash(line, 3, seed) * 2.4;
+    const double x = -75 + line * 4.2 + Hash(line, 3, seed) * 3;
     const Point knot = Scattered(0, seed);
-    for (int y = -96; y <= 96; y += 8) {
+    for (int y = -96; y <= 96; y += 12) {
         const double aside = x - knot.x;
         const double bulge =
             aside / (std::abs(aside) + 3) * 8 * std::exp(-std::hypot(aside / 26, (y - knot.y) / 30));
@@ -79,25 +79,25 @@ void BlackStock(cairo_t* cr) {
 
 void AgedStock(cairo_t* cr, int seed) {
     constexpr int kFoxingSpots = 26;
-    Ground(cr, Rgb(0xf4e8c8), Rgb(0xecdab0));
-    Mottle(cr, Rgb(0xb0803a, 0.34), 30, seed);
+    Ground(cr, Rgb(0xf9f0d8), Rgb(0xf2e4c0));
+    Mottle(cr, Rgb(0xb0803a, 0.28), 30, seed);
     for (int i = 0; i < kFoxingSpots; ++i)
         Circle(cr, Scattered(i, seed), 0.3 + std::pow(Hash(i, 3, seed), 4) * 1.4);
     Fill(cr, Rgb(0x8a5420, 0.2));
-    Toast(cr, Rgb(0x8f5c1e, 0.08));
+    Toast(cr, Rgb(0x8f5c1e, 0.1));
 }
 
 void WoodStock(cairo_t* cr, int seed) {
-    constexpr int kGrainLines = 48;
+    constexpr int kGrainLines = 36;
     Ground(cr, Rgb(0xecc994), Rgb(0xdfb377));
     for (int line = 0; line < kGrainLines; ++line) {
-        const bool broad = line % 5 == 0;
+        const bool broad = line % 6 == 0;
         GrainLine(cr, line, seed);
         SetInk(cr, Rgb(0x96561c, broad ? 0.1 : 0.08 + 0.22 * Hash(line, 4, seed)));
         cairo_set_line_width(cr, broad ? 6 : 0.7);
         cairo_stroke(cr);
     }
-    Toast(cr, Rgb(0x5a2a08, 0.09));
+    Toast(cr, Rgb(0x5a2a08, 0.11));
 }
 
 void NightSky(cairo_t* cr, int seed) {
@@ -121,7 +121,7 @@ void DuskSky(cairo_t* cr) {
 
 void CasinoPaper(cairo_t* cr, Card card) {
     Ground(cr, kWhite, Rgb(0xf6f7f8));
-    RoundedBox(cr, {-33.5, -65.5, 67, 131}, 2);
+    RoundedBox(cr, {-32.3, -64.5, 64.6, 129}, 2);
     SetInk(cr, Rgb(0xfff6d2));
     cairo_fill_preserve(cr);
     Stroke(cr, card.IsRed() ? Rgb(0xd8101c) : Rgb(0x14306e), 0.9);
@@ -200,8 +200,8 @@ void GrandeurPaper(cairo_t* cr, Card card) {
     constexpr Ink kGilt = Rgb(0xc9a040);
     // The panel reaches into two corners, to carry the indices.
     constexpr std::string_view kPanelHalf =
-        "M-52-34C-52-41-61.5-37-61.5-46V-85Q-61.5-90.5-56-90.5H-46C-37-90.5-41-81-33-81H-12Q-4-81 0-85Q4-81 12-81H34"
-        "C34-70 41-63 52-63V34";
+        "M-52-30C-52-39-64-33-64-42V-85Q-64-93-56-93H-45C-35-93-41-81-31-81H-12Q-4-81 0-85Q4-81 12-81H34"
+        "C34-70 41-63 52-63V30";
     SetInk(cr, card.IsRed() ? Rgb(0x7e1229) : Rgb(0x16244e));
     cairo_paint(cr);
     Border(cr, 0.8, kGilt, 1.6);
@@ -211,7 +211,7 @@ void GrandeurPaper(cairo_t* cr, Card card) {
         Fill(cr, kGilt.Lighter(0.3));
         Stamp(cr, kLily, {48.4, -77.4}, 11, 225);
         Fill(cr, kGilt.Lighter(0.3));
-        Path(cr, "M-34-86.4H-5M34-86.4H5M57.4-63V-18M57.4 35V-10");
+        Path(cr, "M-32-86.4H-5M34-86.4H5M57.4-63V-18M57.4 30V-10");
         StampAlong(cr, kLaurel, 7, 5.6);
         Stamp(cr, kQuatrefoil, {57.4, -14}, 7);
         Fill(cr, kGilt.Lighter(0.3));
@@ -239,7 +239,7 @@ void FeralPaper(cairo_t* cr, Card card) {
     BothWaysUp(cr, [&] {
         Path(cr, "M56 30C59 10 53-6 56-30S58-60 56-74Q53-88 38-87.4C24-86 10-89-8-87.4");
         Sprig(cr, card.IsRed() ? Rgb(0xa89a44) : Rgb(0x6b9150), 6.4);
-        for (const Point berry : {Point{49, -77}, {46.4, -80}, {59, -14}, {50, 14}, {59.4, -52}})
+        for (const Point berry : {Point{50, -79}, {47.4, -81.4}, {59.6, -14}, {53, 12}, {60, -52}})
             Circle(cr, berry, 1.4);
         Fill(cr, Rgb(0xb8402a));
     });

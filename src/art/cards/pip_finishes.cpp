@@ -93,9 +93,9 @@ void BurntPip(cairo_t* cr, const Pip& pip) {
 void StarryPip(cairo_t* cr, const Pip& pip) {
     constexpr BySuit<Point> kGlint{{-12, -44}, {-15, -25}, {-34, -43}, {-22, -22}};
     Halo(cr, pip, pip.ink.Faded(0.1), {16});
-    ShadedFill(cr, pip, pip.ink.Lighter(0.2), pip.ink.Mixed(Rgb(0x5a46c8), 0.6));
+    ShadedFill(cr, pip, pip.ink.Lighter(0.2), pip.ink.Mixed(Rgb(0x6a56d8), 0.42));
     Halo(cr, pip, pip.ink.Lighter(0.4), {2.6});
-    Twinkle(cr, kGlint[pip.suit], 22 + 22 * pip.fineness, kWhite);
+    Twinkle(cr, kGlint[pip.suit], 14 + 24 * pip.fineness, kWhite);
 }
 
 void TwoTonePip(cairo_t* cr, const Pip& pip) {
@@ -158,8 +158,9 @@ void NestedInlay(cairo_t* cr, const Pip& pip) {
 }
 
 void CrescentInlay(cairo_t* cr, const Pip& pip) {
-    Stamp(cr, kCrescent, {0, 2}, 38, -55);
-    Stamp(cr, kSparkle, {1, -7}, 17);
+    Stamp(cr, kCrescent, {0, 6}, 32, -55);
+    Stamp(cr, kSparkle, {0, -24}, 13);
+    BothSides(cr, [&] { Stamp(cr, kSparkle, {26, 14}, 11); });
     Fill(cr, pip.ink);
 }
 

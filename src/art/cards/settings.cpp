@@ -5,7 +5,6 @@
 #include "art/cards/papers.h"
 
 namespace art::cards {
-namespace {}  // namespace
 
 void ScrollSetting(cairo_t* cr, Ink ink) {
     FourWays(cr, [&] {
@@ -64,7 +63,7 @@ void HalftoneSetting(cairo_t* cr, Ink ink) {
     double dot = 2.6;
     for (const Ink plate : {ink, kMagenta, kYellow}) {
         const Saved saved(cr, {}, radius);
-        AllRound(cr, 36, [&] { Circle(cr, {0, radius}, dot); });
+        Radially(cr, 36, 0, [&](int) { Circle(cr, {0, radius}, dot); });
         Fill(cr, plate);
         radius += 5;
         dot -= 0.45;
@@ -74,7 +73,7 @@ void HalftoneSetting(cairo_t* cr, Ink ink) {
 void KnotSetting(cairo_t* cr, Ink ink) {
     Guilloche(cr, 45, 52, 9, 2);
     Stroke(cr, ink, 1.8);
-    AllRound(cr, 18, [&] { Circle(cr, {0, -48.5}, 1.1); });
+    Radially(cr, 18, 0, [&](int) { Circle(cr, {0, -48.5}, 1.1); });
     BothWaysUp(cr, [&] { Stamp(cr, kLaurel, {0, -62}, 13, -90); });
     Fill(cr, ink);
 }
@@ -103,7 +102,7 @@ void RingSetting(cairo_t* cr, Ink ink) {
 void ThornSetting(cairo_t* cr, Ink ink) {
     Guilloche(cr, 45, 50, 5, 2);
     Stroke(cr, ink, 1.2);
-    AllRound(cr, 15, [&] { Path(cr, "M-2-49Q0-52 4-57Q2-52 2-48ZM8-46Q8-43 5-39Q10-42 11-45Z"); });
+    Radially(cr, 15, 0, [&](int) { Path(cr, "M-2-49Q0-52 4-57Q2-52 2-48ZM8-46Q8-43 5-39Q10-42 11-45Z"); });
     Fill(cr, ink);
     BothWaysUp(cr, [&] { Stamp(cr, kBat, {0, -66}, 28); });
     Fill(cr, ink);
@@ -112,7 +111,7 @@ void ThornSetting(cairo_t* cr, Ink ink) {
 void WreathSetting(cairo_t* cr, Ink ink) {
     Circle(cr, {}, 46);
     Sprig(cr, ink, 11);
-    AllRound(cr, 7, [&] { Stamp(cr, kQuatrefoil, {0, -46}, 9, 45); });
+    Radially(cr, 7, 0, [&](int) { Stamp(cr, kQuatrefoil, {0, -46}, 9, 45); });
     Fill(cr, Rgb(0xc8552c));
 }
 

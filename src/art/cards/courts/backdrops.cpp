@@ -29,7 +29,7 @@ void SteelRays(cairo_t* cr, Card card) {
     SetRadial(cr, kHead, 62, {{0.2, glow}, {1, Rgb(0x141518)}});
     cairo_paint(cr);
     const Saved saved(cr, kHead);
-    AllRound(cr, 20, [&] { Polygon(cr, {{}, {-7, -90}, {7, -90}}); });
+    Radially(cr, 20, 0, [&](int) { Polygon(cr, {{}, {-7, -90}, {7, -90}}); });
     Fill(cr, kBlack.Faded(0.2));
 }
 

@@ -137,7 +137,7 @@ void Hare(const Quill&, const Quill& both) {
 void Badger(const Quill&, const Quill& both) {
     both.Bead(kLinen, {15, 23}, 4.8);
     both.Pupil({14.6, 23.6}, 3);
-    both.Shape(kSteel, "M0 30H17Q24 46 17 58H0");
+    both.Shape(kSteel, "M0 30H17L22 42 19.6 43 22 51 17 51 16 58 11 57 8 63 4 61 0 66");
     both.Shape(kLinen, "M0 18C10 18 18 25 19 36C18 46 8 50 5 55Q2 57.6 0 57.6");
     both.Patch(kDark, "M4 18.6Q12 20 15.6 26C15 38 8 44 4 51C3 42 5 30 4 18.6Z");
     DarkEyes(both, {8.4, 35}, 0.75);
@@ -190,6 +190,12 @@ void LeafCloak(const Quill& quill, Card card) {
     }
 }
 
+void Paw(const Quill& quill) {
+    quill.Shape(kHair, "M-11 4C-9-3-4-6.6 1-6.6Q6-6 5.4-2.6Q7 0 5.4 2Q6 6 1 6.4Q-3 8-7 10Z");
+    quill.Line("M5.4-2.6H.6M5.4 2H.6", 0.6);
+    CloakLeaf(quill.At({-9, 4}, 40, 0.7), kGreen);
+}
+
 void Branch(const Quill& quill, Card card) {
     quill.Band(kHair, "M0 24C2 0-2-26 0-52", 2.6);
     for (int i = 0; i < 5; ++i) {
@@ -219,7 +225,7 @@ void Beast(const Quill& quill, Card card) {
     } else {
         Emblem(grip, card);
     }
-    Hand(grip, kSkin);
+    Paw(grip);
     quill.Band(kDark, kSeam, 7, {kLaurel, kGold});
 }
 

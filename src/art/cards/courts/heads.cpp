@@ -118,7 +118,7 @@ void KingsCrown(const Quill& both, Card card) {
         for (const Point tip : {Point{0, -17.4}, {10.6, -16.4}, {20.6, -15.4}}) both.Bead(kLinen, tip, 1.8);
         both.Bead(kRed, {0, -6.6}, 1.2);
     }
-    CrownRim(both, card.IsRed() ? kRed : kBlue);
+    CrownRim(both, ColoursOf(card));
 }
 
 void QueensCrown(const Quill& both, Card card) {
@@ -135,7 +135,7 @@ void QueensCrown(const Quill& both, Card card) {
 }
 
 void JacksCap(const Quill& quill, Card card) {
-    const Tone cloth = card.IsRed() ? kRed : kBlue;
+    const Tone cloth = ColoursOf(card);
     quill.Shape(kLinen, "M4-9C6-19 18-21 25-16Q29-12 27-4Q25-8 23.6-8L23.4-5Q21-10 19-10L18-8Q12-12 4-9Z");
     quill.Line("M6-10Q16-20 25.6-10M14-14.4 15-17.6M18-14.6 20.4-17M22-13 24.6-14.6", 0.45);
     if (card.suit == Suit::kHearts || card.suit == Suit::kClubs) {

@@ -12,6 +12,11 @@ inline constexpr Point kGrip{86.6, 71};
 /// The right half of a body, about x = 0.
 inline constexpr std::string_view kShoulders = "M0 53H13C28 56 46 60 54 74V108H0";
 
+/// The colour that a suit wears.
+constexpr Tone ColoursOf(Card card) {
+    return card.IsRed() ? tone::kRed : tone::kBlue;
+}
+
 void Neck(const Quill& quill);
 void ManFace(const Quill& quill);
 void ProfileFace(const Quill& quill);

@@ -66,7 +66,7 @@ void Quill::TracePath(std::string_view path) const {
 }
 
 Ink Quill::Solid(Tone tone) const {
-    return palette_->engraved ? (palette_->*tone).Mixed(palette_->linen, 0.35) : palette_->*tone;
+    return palette_->engraved ? (palette_->*tone).Mixed(palette_->linen, 0.2) : palette_->*tone;
 }
 
 Ink Quill::FeatureInk() const {
