@@ -54,10 +54,10 @@ void AddFaces(Catalogue& catalogue, const Design& design) {
     }
 }
 
-/// Paints a card upright and twice as fine as the canvas, so that it stays sharp when it is turned.
+/// Paints a card upright and finer than the canvas, so that it stays sharp when it is turned.
 void LayCard(cairo_t* cr, const std::string& name, Point center, double degrees) {
     constexpr double kScale = 1.08;
-    double fineness = 2 * kScale;
+    double fineness = 1.5 * kScale;
     double skew = 0;
     cairo_user_to_device_distance(cr, &fineness, &skew);
     const int width = static_cast<int>(kPictureSize.width * fineness) + 1;

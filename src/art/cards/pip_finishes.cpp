@@ -141,12 +141,12 @@ void EnamelPip(cairo_t* cr, const Pip& pip) {
 
 void FiligreeInlay(cairo_t* cr, const Pip& pip) {
     BothSides(cr, [&] {
-        Tendril(cr, {0, 18}, -24, 31);
-        Tendril(cr, {0.5, 14}, -62, -27);
+        Tendril(cr, {0, 14}, -12, 32);
         Fill(cr, pip.ink);
     });
-    Stamp(cr, kLily, {0, -20}, 15);
-    Stamp(cr, kLozenge, {0, 18}, 8, 90);
+    Stamp(cr, kLily, {0, -11}, 29);
+    Stamp(cr, kDot, {0, -31}, 7);
+    Stamp(cr, kLozenge, {0, 13}, 8, 90);
     Fill(cr, pip.ink);
 }
 
