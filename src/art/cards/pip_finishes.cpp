@@ -158,9 +158,10 @@ void NestedInlay(cairo_t* cr, const Pip& pip) {
 }
 
 void CrescentInlay(cairo_t* cr, const Pip& pip) {
-    Stamp(cr, kCrescent, {0, 6}, 32, -55);
-    Stamp(cr, kSparkle, {0, -24}, 13);
-    BothSides(cr, [&] { Stamp(cr, kSparkle, {26, 14}, 11); });
+    Stamp(cr, kCrescent, {-1, 0}, 36, -15);
+    Stamp(cr, kSparkle, {5, -7}, 9);
+    Stamp(cr, kSparkle, {17, -4}, 7);
+    Stamp(cr, kSparkle, {26, 10}, 10);
     Fill(cr, pip.ink);
 }
 
