@@ -124,6 +124,12 @@ void BlurSurface(cairo_surface_t* surface, int reach) {
 
 }  // namespace
 
+Surface SurfaceOver(Image& image) {
+    return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
+                                                       CAIRO_FORMAT_ARGB32, image.width, image.height,
+                                                       image.width * 4));
+}
+
 Saved::Saved(cairo_t* cr, Point origin, double degrees, double scale) : Saved(cr) {
     cairo_translate(cr, origin.x, origin.y);
     cairo_rotate(cr, Radians(degrees));

@@ -9,6 +9,8 @@
 #include <numbers>
 #include <string_view>
 
+#include "art/pictures.h"
+
 /// What all painters share: colours, shapes, gradients, soft shadows and noise, on top of Cairo.
 namespace art {
 
@@ -64,6 +66,9 @@ struct CairoRelease {
 using Context = std::unique_ptr<cairo_t, CairoRelease>;
 using Surface = std::unique_ptr<cairo_surface_t, CairoRelease>;
 using Pattern = std::unique_ptr<cairo_pattern_t, CairoRelease>;
+
+/// A surface on the pixels of `image`, which must outlive it.
+Surface SurfaceOver(Image& image);
 
 /// Puts the transform, clip and source back at the end of its scope.
 class Saved {

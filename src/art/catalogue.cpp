@@ -54,9 +54,7 @@ Image PaintPicture(std::string_view name, int width, int height) {
     const auto* entry = Catalogue::Get().Find(name);
     if (!entry || width <= 0 || height <= 0) return {};
     Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    const Surface surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, width, height, width * 4));
+    const Surface surface = SurfaceOver(image);
     const Context cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), width / entry->info.size.width, height / entry->info.size.height);
     entry->paint(cr.get());

@@ -29,6 +29,13 @@ bool Rect::Overlaps(const Rect& other) const {
     return one.x < two.Right() && two.x < one.Right() && one.y < two.Bottom() && two.y < one.Bottom();
 }
 
+Rect Intersection(const Rect& one, const Rect& other) {
+    const float left = std::max(one.x, other.x);
+    const float top = std::max(one.y, other.y);
+    return {left, top, std::max(std::min(one.Right(), other.Right()) - left, 0.0f),
+            std::max(std::min(one.Bottom(), other.Bottom()) - top, 0.0f)};
+}
+
 Affine Affine::Translation(Vec2 by) {
     return {1, 0, 0, 1, by.x, by.y};
 }

@@ -64,6 +64,9 @@ struct Rect {
     bool Overlaps(const Rect& other) const;
 };
 
+/// What two rectangles without negative sides share; it has no area if they lie apart.
+Rect Intersection(const Rect& one, const Rect& other);
+
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -63,9 +63,7 @@ struct Cell {
 
 void DrawCell(cairo_t* cr, Cell& cell) {
     art::Image& image = cell.image;
-    const art::Surface picture(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
+    const art::Surface picture = art::SurfaceOver(image);
     cairo_set_source_surface(cr, picture.get(), cell.x, cell.y);
     cairo_paint(cr);
     art::SetInk(cr, art::kWhite.Faded(0.7));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/screen.h"
+
+namespace host {
+
+/// The limits of a window's sides, in pixels.
+inline constexpr int kSmallestSide = 64;
+inline constexpr int kLargestSide = 8192;
+
+/// Adds "--size WxH".
+void AddSizeOption(CLI::App& app, std::optional<platform::PixelSize>& size);
+/// Adds "--web-host URL".
+void AddWebHostOption(CLI::App& app, std::string& webHost);
+
+/// Reads the options, calls `run` and gives the exit code. Whatever goes wrong is told in one sentence.
+int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run);
+
+}  // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/gui.h"
+
+namespace host {
+
+/// Overlays are laid out on a page of this size, which is scaled to fit the window.
+inline constexpr platform::PixelSize kPage{540, 960};
+/// Covers the window, whatever its shape.
+inline constexpr platform::Rect kWholeWindow{-20000, -20000, 40000, 40000};
+
+/// Something of the host's that covers the paused game and takes all input. The back key closes it.
+class View {
+public:
+    virtual ~View() = default;
+
+    /// Once a frame. `wheel` is how many notches the mouse wheel has turned upwards.
+    virtual void Update(const platform::Input& input, float seconds, float wheel) = 0;
+    virtual void OnGui(platform::Gui& gui) = 0;
+    /// After the game has been resumed.
+    virtual void OnClosed() {}
+
+    void Close() { closed_ = true; }
+    bool IsClosed() const { return closed_; }
+
+private:
+    bool closed_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,135 @@
+#include "host/render/picture_cache.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/maths.h"
+
+namespace host {
+namespace {
+
+using Version = PictureCache::Version;
+
+/// A window must keep its size for so many frames before all is painted anew.
+constexpr int kFramesToSettle = 12;
+/// A zoom must last so many frames to get a version of its own, which a passing animation does not.
+constexpr int kFramesToDeserveVersion = 30;
+
+/// A version is stretched by this much at most before the next larger one takes over.
+constexpr float kMostStretch = 1.15f;
+/// In design pixels; no larger version of a picture goes beyond it.
+constexpr double kLargestVersionArea = 1100 * 1100;
+constexpr int kLongestSide = 4096;
+constexpr std::chrono::milliseconds kUploadTime{2};
+
+void Finish(SDL_Renderer* renderer, Version& version) {
+    const Painting painting = version.job->result.get();
+    version.job.reset();
+    version.texture = Texture::Upload(renderer, painting.image, painting.opacity);
+}
+
+/// The uploaded version nearest to `step`, or null.
+const Texture* Nearest(PictureCache::Entry& entry, int step) {
+    for (int distance = 0; distance <= 2 * PictureCache::kSteps; ++distance) {
+        for (const int other : {step + distance, step - distance}) {
+            if (std::abs(other) > PictureCache::kSteps) continue;
+            if (const Texture& texture = entry.At(other).texture; texture.pixels) return &texture;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PictureCache::BeginFrame(const platform::Resources::Changes& changes, float screenScale) {
+    ++frame_;
+    for (const std::string& name : changes.released) entries_.erase(name);
+    FollowScreen(screenScale);
+    if (pace_ == Pace::Still) return;
+    for (const std::string& name : changes.loaded) {
+        if (art::FindPicture(name)) Order(*Find(name), 0);
+    }
+}
+
+void PictureCache::FollowScreen(float screenScale) {
+    if (std::exchange(nextScale_, screenScale) != screenScale) nextScaleSince_ = frame_;
+    const bool settled = pace_ == Pace::Still || scale_ == 0 || frame_ - nextScaleSince_ >= kFramesToSettle;
+    if (screenScale == scale_ || !settled) return;
+
+    scale_ = screenScale;
+    if (pace_ == Pace::Still) entries_.clear();
+    for (auto& picture : entries_) {
+        // The usual version stands in until its successor is painted.
+        Texture standIn = std::move(picture.second.At(0).texture);
+        picture.second.versions = {};
+        picture.second.At(0).texture = std::move(standIn);
+        Order(picture, 0);
+    }
+}
+
+PictureCache::Entries::iterator PictureCache::Find(std::string_view name) {
+    const auto found = entries_.find(name);
+    return found != entries_.end() ? found : entries_.emplace(name, Entry{art::FindPicture(name)}).first;
+}
+
+PictureCache::Ticket PictureCache::Want(std::string_view name, float laidOut, float shown) {
+    auto& picture = *Find(name);
+    Entry& entry = picture.second;
+    int step = StepFor(entry, shown);
+    Version& ideal = entry.At(step);
+    if (ideal.wantedLast < frame_ - 1) ideal.wantedSince = frame_;
+    ideal.wantedLast = frame_;
+
+    const bool lasting =
+        step == StepFor(entry, laidOut) || frame_ - ideal.wantedSince >= kFramesToDeserveVersion;
+    if (pace_ == Pace::Live && !lasting && !ideal.ordered) step = 0;
+    Order(picture, step);
+    if (const auto& job = entry.At(step).job) painters_.Hurry(job);
+    return {&entry, step};
+}
+
+int PictureCache::StepFor(const Entry& entry, float scale) const {
+    const float steps = std::ceil(std::log2(scale / scale_ / kMostStretch));
+    int step = steps > -kSteps ? platform::RoundToInt(std::min<float>(steps, kSteps)) : -kSteps;
+    const double area = entry.info->size.width * entry.info->size.height;
+    while (step > 0 && std::ldexp(area, 2 * step) > kLargestVersionArea) --step;
+    return step;
+}
+
+void PictureCache::Order(Entries::value_type& picture, int step) {
+    Version& version = picture.second.At(step);
+    if (std::exchange(version.ordered, true)) return;
+    const auto pixels = [&](double length) {
+        return std::clamp(platform::RoundToInt(std::ldexp(length * scale_, step)), 1, kLongestSide);
+    };
+    const art::Size size = picture.second.info->size;
+    version.job = painters_.Order(picture.first, {pixels(size.width), pixels(size.height)});
+}
+
+const Texture& PictureCache::Get(SDL_Renderer* renderer, Ticket ticket) {
+    Version& version = ticket.entry->At(ticket.step);
+    if (version.job && pace_ == Pace::Live && !version.job->IsDone()) {
+        if (const Texture* standIn = Nearest(*ticket.entry, ticket.step)) return *standIn;
+    }
+    if (version.job) Finish(renderer, version);
+    return version.texture;
+}
+
+void PictureCache::UploadSome(SDL_Renderer* renderer) {
+    const auto deadline = std::chrono::steady_clock::now() + kUploadTime;
+    for (auto& picture : entries_) {
+        for (Version& version : picture.second.versions) {
+            if (!version.job || !version.job->IsDone()) continue;
+            Finish(renderer, version);
+            if (std::chrono::steady_clock::now() > deadline) return;
+        }
+    }
+}
+
+bool PictureCache::IsBusy() const {
+    return std::ranges::any_of(entries_, [](const auto& picture) {
+        return std::ranges::any_of(picture.second.versions, [](const Version& each) { return !!each.job; });
+    });
+}
+
+}  // namespace host

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "host/render/pace.h"
+#include "host/render/painter_pool.h"
+#include "host/render/texture.h"
+#include "platform/resources.h"
+
+namespace host {
+
+/// The textures of the loaded pictures. Each is painted at its design size for this screen, and at half,
+/// double and so on if it is shown much smaller or larger.
+class PictureCache {
+public:
+    /// One size of one picture.
+    struct Version {
+        Texture texture;
+        std::shared_ptr<PaintJob> job;
+        bool ordered = false;  ///< For the present size of the screen.
+        long long wantedSince = 0;
+        long long wantedLast = -1;
+    };
+
+    /// Versions are a factor of two apart, and reach this many steps either way.
+    static constexpr int kSteps = 2;
+
+    struct Entry {
+        const art::PictureInfo* info;
+        std::array<Version, 2 * kSteps + 1> versions;
+
+        Version& At(int step) { return versions[step + kSteps]; }
+    };
+
+    /// A picture that this frame will draw.
+    struct Ticket {
+        Entry* entry;
+        int step;
+    };
+
+    explicit PictureCache(Pace pace) : pace_(pace) {}
+
+    /// Once a frame, with the window's pixels to a design pixel. Frees and orders pictures; needs no
+    /// renderer.
+    void BeginFrame(const platform::Resources::Changes& changes, float screenScale);
+    /// Announces a picture, so that all of a frame's are painted side by side. `laidOut` and `shown` are the
+    /// window's pixels to one of its design pixels, before and after the transform.
+    Ticket Want(std::string_view name, float laidOut, float shown);
+    /// Waits only if there is no version of the picture yet.
+    const Texture& Get(SDL_Renderer* renderer, Ticket ticket);
+    /// Uploads a few of the pictures that were painted ahead.
+    void UploadSome(SDL_Renderer* renderer);
+    /// Whether any picture is still to be painted or uploaded.
+    bool IsBusy() const;
+
+private:
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+    Entries::iterator Find(std::string_view name);
+    void FollowScreen(float screenScale);
+    int StepFor(const Entry& entry, float scale) const;
+    void Order(Entries::value_type& picture, int step);
+
+    Pace pace_;
+    PainterPool painters_;
+    Entries entries_;
+    long long frame_ = 0;
+    float scale_ = 0;
+    float nextScale_ = 0;
+    long long nextScaleSince_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/render/quads.h"
+
+namespace host {
+
+/// The larger of the two factors by which a transform stretches its axes.
+float ZoomOf(const platform::Affine& transform);
+/// Whether a transform neither turns nor shears.
+bool IsUpright(const platform::Affine& transform);
+
+/// The geometry of one picture of a draw list: its mirroring, slices, tiles and sweep.
+class PictureShape {
+public:
+    PictureShape(const platform::PictureDraw& draw, const art::PictureInfo& info,
+                 const platform::DrawList& list);
+
+    /// The list's pixels to one of the picture's design pixels, before the transform.
+    float Detail() const;
+    /// The window's pixels to one of the picture's design pixels.
+    float ShownDetail() const;
+    platform::Rect Bounds() const { return toWindow_.Bounds({0, 0, size_.x, size_.y}); }
+
+    /// Tells `quads` what the picture will hide, if that is much.
+    void DeclareCover(Quads& quads, int order, const Texture& texture) const;
+    void Draw(Quads& quads, const Texture& texture) const;
+
+private:
+    bool IsSliced() const { return sliceScale_ > 0; }
+    bool IsLarge() const;
+    platform::Vec2 Stretch() const;
+    Stamp StampOf(const Texture& texture) const;
+
+    const platform::PictureDraw* draw_;
+    const art::PictureInfo* info_;
+    platform::Vec2 size_;
+    platform::Affine toWindow_;  ///< From the picture's top left corner, mirrored if it is.
+    float sliceScale_;           ///< The list's pixels to a design pixel of the margins; 0 without any.
+};
+
+}  // namespace host

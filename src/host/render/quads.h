@@ -1,0 +1,68 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "host/render/texture.h"
+#include "platform/draw_list.h"
+
+namespace host {
+
+/// One column or row of a grid that a texture is stretched over.
+struct Strip {
+    float from = 0;
+    float to = 0;
+    float textureFrom = 0;
+    float textureTo = 1;
+    float alphaFrom = 1;
+    float alphaTo = 1;
+};
+
+/// How a texture is put on the window.
+struct Stamp {
+    const Texture& texture;
+    platform::Affine toWindow;
+    platform::Color tint;
+    platform::Blend blend = platform::Blend::Alpha;
+
+    /// Whether the texture's opaque pixels stay so.
+    bool IsSolid() const { return tint.a >= 1 && blend != platform::Blend::Additive; }
+};
+
+/// Hands triangles to the renderer, sparing it what will not be seen and blending that changes nothing.
+class Quads {
+public:
+    explicit Quads(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// Nothing is drawn outside `area` from now on.
+    void Clip(const platform::Rect& area);
+    /// Declares that item number `order` will paint over all of `area`.
+    void AddCover(int order, const platform::Rect& area, const platform::Affine& toWindow);
+    void ClearCovers() { covers_.clear(); }
+    /// What follows belongs to item number `order`.
+    void BeginItem(int order) { order_ = order; }
+    bool CanBeSeen(const platform::Rect& bounds) const;
+
+    void DrawGrid(const Stamp& stamp, std::span<const Strip> columns, std::span<const Strip> rows);
+    /// The part of the texture, stretched from the origin to `size`, that a clock's hand passes in `share`
+    /// of a turn.
+    void DrawSweep(const Stamp& stamp, platform::Vec2 size, float share);
+
+private:
+    struct Cover {
+        int order;
+        platform::Rect area;
+        platform::Affine fromWindow;
+    };
+
+    void Flush(const Stamp& stamp, std::vector<SDL_Vertex>& triangles, SDL_BlendMode mode);
+
+    SDL_Renderer* renderer_;
+    platform::Rect clip_;
+    std::vector<Cover> covers_;
+    int order_ = 0;
+    std::vector<SDL_Vertex> solid_;
+    std::vector<SDL_Vertex> blended_;
+};
+
+}  // namespace host

@@ -1,0 +1,78 @@
+#include "host/render/renderer.h"
+
+namespace host {
+
+using platform::DrawList;
+using platform::Rect;
+
+void Renderer::Attach(SDL_Renderer* target) {
+    canvas_ = std::make_unique<Canvas>(Canvas{target, Quads(target), TextDrawer(target, typesetter_, pace_)});
+}
+
+void Renderer::Prepare(const Frame& frame, const platform::Resources::Changes& changes) {
+    const double screenScale = frame.game.size.height / art::kDesignHeight * frame.game.toWindow.d;
+    pictures_.BeginFrame(changes, static_cast<float>(screenScale));
+}
+
+void Renderer::Draw(const Frame& frame) {
+    items_.clear();
+    Collect(frame.game, frame.game.toWindow.Bounds({0, 0, frame.game.size.width, frame.game.size.height}));
+    Collect(frame.overlay, {0, 0, frame.window.width, frame.window.height});
+    FetchTextures(canvas_->quads);
+
+    SDL_SetRenderDrawColor(canvas_->target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(canvas_->target);
+    DrawItems(canvas_->quads, canvas_->texts);
+
+    canvas_->texts.EndFrame();
+    pictures_.UploadSome(canvas_->target);
+}
+
+void Renderer::Collect(const DrawList& list, const Rect& clip) {
+    for (const platform::SpriteDraw& sprite : list.sprites) CollectPicture(sprite, list, clip);
+    for (const auto& element : list.gui) {
+        if (const auto* text = std::get_if<platform::TextDraw>(&element)) {
+            items_.push_back(
+                {&list, text->clip ? Intersection(clip, list.toWindow.Bounds(*text->clip)) : clip, text});
+        } else {
+            CollectPicture(std::get<platform::PictureDraw>(element), list, clip);
+        }
+    }
+}
+
+void Renderer::CollectPicture(const platform::PictureDraw& draw, const DrawList& list, const Rect& clip) {
+    const art::PictureInfo* info = art::FindPicture(draw.picture.Name());
+    if (!info) return;
+    const PictureShape shape(draw, *info, list);
+    const Rect visible = Intersection(shape.Bounds(), clip);
+    if (!(visible.width > 0 && visible.height > 0)) return;
+    const auto ticket =
+        pictures_.Want(draw.picture.Name(), shape.Detail() * list.toWindow.d, shape.ShownDetail());
+    items_.push_back({&list, clip, nullptr, shape, ticket});
+}
+
+void Renderer::FetchTextures(Quads& quads) {
+    quads.ClearCovers();
+    for (int order = 0; Item & item : items_) {
+        if (item.picture) {
+            item.texture = &pictures_.Get(canvas_->target, item.ticket);
+            item.picture->DeclareCover(quads, order, *item.texture);
+        }
+        ++order;
+    }
+}
+
+void Renderer::DrawItems(Quads& quads, TextDrawer& texts) {
+    std::optional<Rect> clip;
+    for (int order = 0; const Item& item : items_) {
+        if (std::exchange(clip, item.clip) != item.clip) quads.Clip(item.clip);
+        quads.BeginItem(order++);
+        if (item.picture) {
+            item.picture->Draw(quads, *item.texture);
+        } else {
+            texts.Draw(quads, *item.text, *item.list);
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/frame.h"
+#include "host/render/picture_cache.h"
+#include "host/render/picture_shape.h"
+#include "host/render/text_drawer.h"
+
+namespace host {
+
+/// Draws frames. It can start painting before there is anything to draw on.
+class Renderer {
+public:
+    Renderer(Typesetter& typesetter, Pace pace) : typesetter_(typesetter), pace_(pace), pictures_(pace) {}
+
+    /// Once, before the first `Draw`. `target` must outlive this object.
+    void Attach(SDL_Renderer* target);
+    /// After each frame of the game, drawn or not: frees what it released and orders what it loaded.
+    void Prepare(const Frame& frame, const platform::Resources::Changes& changes);
+    /// Leaves presenting to the caller.
+    void Draw(const Frame& frame);
+    /// Whether pictures are still being painted ahead.
+    bool IsBusy() const { return pictures_.IsBusy(); }
+
+private:
+    /// A picture or a text that may be seen.
+    struct Item {
+        const platform::DrawList* list;
+        platform::Rect clip;
+        const platform::TextDraw* text = nullptr;
+        std::optional<PictureShape> picture;
+        PictureCache::Ticket ticket{};
+        const Texture* texture = nullptr;
+    };
+
+    void Collect(const platform::DrawList& list, const platform::Rect& clip);
+    void CollectPicture(const platform::PictureDraw& draw, const platform::DrawList& list,
+                        const platform::Rect& clip);
+    void FetchTextures(Quads& quads);
+    void DrawItems(Quads& quads, TextDrawer& texts);
+
+    /// What exists only once there is a target.
+    struct Canvas {
+        SDL_Renderer* target;
+        Quads quads;
+        TextDrawer texts;
+    };
+
+    Typesetter& typesetter_;
+    Pace pace_;
+    PictureCache pictures_;
+    std::unique_ptr<Canvas> canvas_;
+    std::vector<Item> items_;
+};
+
+}  // namespace host

@@ -1,0 +1,138 @@
+#include "host/render/text_drawer.h"
+
+#include <algorithm>
+
+#include "host/render/picture_shape.h"
+
+namespace host {
+namespace {
+
+using platform::Affine;
+using platform::Color;
+using platform::Rect;
+
+constexpr int kFramesToRest = 4;
+// How many raster sizes there are between one size and its double.
+constexpr float kSizesAtRest = 512;
+constexpr float kSizesInMotion = 3;
+// In pixels to the em. Smaller text is not drawn, and larger text is stretched.
+constexpr float kSmallestEm = 0.5f;
+constexpr float kLargestEm = 512;
+
+/// A long text is rasterised in tiles, and only where it is seen.
+constexpr float kTileWidth = 2048;
+constexpr float kTileHeight = 512;
+
+constexpr std::size_t kMostTiles = 400;
+constexpr double kMostPixels = 1.5e6;
+
+constexpr float kDarkestWithShadow = 0.3f;
+constexpr std::uint64_t kCaretBlinkMilliseconds = 530;
+constexpr float kCaretWidth = 0.07f;
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+/// The whole pixels that the ink touches.
+Rect InkPixels(const TextBlock& block, float scale) {
+    const Rect ink = Affine::Scaling({scale, scale}).Bounds(block.Ink());
+    return {std::floor(ink.x), std::floor(ink.y), std::ceil(ink.width) + 1, std::ceil(ink.height) + 1};
+}
+
+}  // namespace
+
+TextDrawer::TextDrawer(SDL_Renderer* renderer, Typesetter& typesetter, Pace pace)
+    : renderer_(renderer),
+      typesetter_(typesetter),
+      pace_(pace),
+      white_(Texture::Upload(renderer, {1, 1, {0xffffffff}})) {}
+
+void TextDrawer::Draw(Quads& quads, const platform::TextDraw& draw, const platform::DrawList& list) {
+    const PlacedText placed = typesetter_.Place(draw, list.language);
+    const Block& block = placed.block;
+    const Affine toWindow = list.toWindow * draw.transform * placed.ToRect();
+    const float zoom = ZoomOf(toWindow);
+    if (!std::isfinite(zoom) || zoom * block->Em() < kSmallestEm) return;
+
+    const float exact = std::exp2(std::round(std::log2(zoom) * kSizesAtRest) / kSizesAtRest);
+    const float stepped = std::exp2(std::ceil(std::log2(zoom) * kSizesInMotion) / kSizesInMotion);
+    const bool atRest = IsAtRest(block, exact, std::abs(ZoomOf(draw.transform) - 1) < 1e-5f);
+    const float scale = std::min(atRest ? exact : stepped, kLargestEm / block->Em());
+    Affine fromRaster = toWindow * Affine::Scaling({1 / scale, 1 / scale});
+    if (atRest && scale == exact && IsUpright(toWindow) && toWindow.a > 0 && toWindow.d > 0) {
+        fromRaster = Affine::Translation({std::round(toWindow.tx), std::round(toWindow.ty)});
+    }
+
+    // A text of one colour is kept white, so that a change of colour costs nothing.
+    const Color color = (draw.style.color * draw.tint).Clamped();
+    const Color tint = block->HasOwnColors() ? draw.tint : color;
+    const TextLook look{scale, block->HasOwnColors() ? draw.style.color.Clamped() : platform::kWhite,
+                        draw.style.shadow && std::max({tint.r, tint.g, tint.b}) > kDarkestWithShadow};
+    if (block->Ink().width > 0) DrawTiles(quads, block, look, fromRaster, tint);
+    if (draw.caret) DrawCaret(quads, *block, toWindow, color);
+}
+
+bool TextDrawer::IsAtRest(const Block& block, float zoom, bool untransformed) {
+    if (pace_ == Pace::Still || untransformed) return true;
+    // A text that has only just appeared is taken to be at rest, as most are.
+    Motion& motion = motions_.try_emplace(block, Motion{zoom, frame_ - kFramesToRest}).first->second;
+    if (std::exchange(motion.zoom, zoom) != zoom) motion.since = frame_;
+    motion.lastDrawn = frame_;
+    return frame_ - motion.since >= kFramesToRest;
+}
+
+void TextDrawer::DrawTiles(Quads& quads, const Block& block, const TextLook& look, const Affine& toWindow,
+                           Color tint) {
+    const auto margin = static_cast<float>(TextMargin(*block, look.scale));
+    const Rect whole = Grown(InkPixels(*block, look.scale), margin);
+    for (float y = whole.y; y < whole.Bottom(); y += kTileHeight) {
+        for (float x = whole.x; x < whole.Right(); x += kTileWidth) {
+            const Rect tile = Intersection({x, y, kTileWidth, kTileHeight}, whole);
+            if (!quads.CanBeSeen(toWindow.Bounds(tile))) continue;
+            // Tiles overlap, because shadows and filtering reach across their borders.
+            const Rect area = Intersection(Grown(tile, margin), whole);
+            const Strip column{x, tile.Right(), (x - area.x) / area.width,
+                               (tile.Right() - area.x) / area.width};
+            const Strip row{y, tile.Bottom(), (y - area.y) / area.height,
+                            (tile.Bottom() - area.y) / area.height};
+            quads.DrawGrid({TileOf(block, look, area), toWindow, tint}, {&column, 1}, {&row, 1});
+        }
+    }
+}
+
+const Texture& TextDrawer::TileOf(const Block& block, const TextLook& look, const Rect& area) {
+    const Color plain = look.plain;
+    const TileKey key{block, look.scale, {plain.r, plain.g, plain.b, plain.a}, look.shadow, area.x, area.y};
+    const auto [entry, added] = tiles_.try_emplace(key);
+    Tile& tile = entry->second;
+    if (added) {
+        tile.texture = Texture::Upload(renderer_, PaintText(*block, look, area));
+        pixelsKept_ += tile.texture.size.x * tile.texture.size.y;
+    }
+    tile.lastDrawn = frame_;
+    return tile.texture;
+}
+
+void TextDrawer::DrawCaret(Quads& quads, const TextBlock& block, const Affine& toWindow, Color color) {
+    if (pace_ == Pace::Live && SDL_GetTicks64() / kCaretBlinkMilliseconds % 2 == 1) return;
+    const platform::Vec2 size = block.Size();
+    const Strip column{size.x, size.x + std::max(kCaretWidth * block.Em(), 1 / ZoomOf(toWindow))};
+    const Strip row{0, size.y};
+    quads.DrawGrid({white_, toWindow, color}, {&column, 1}, {&row, 1});
+}
+
+void TextDrawer::EndFrame() {
+    std::erase_if(motions_, [this](const auto& entry) { return entry.second.lastDrawn != frame_; });
+    while (!tiles_.empty() && (tiles_.size() > kMostTiles || pixelsKept_ > kMostPixels)) {
+        const auto oldest =
+            std::ranges::min_element(tiles_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+        const Tile& tile = oldest->second;
+        if (tile.lastDrawn == frame_) break;
+        pixelsKept_ -= tile.texture.size.x * tile.texture.size.y;
+        tiles_.erase(oldest);
+    }
+    ++frame_;
+}
+
+}  // namespace host

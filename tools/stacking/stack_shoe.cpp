@@ -1,0 +1,26 @@
+#include "stacking/stack_shoe.h"
+
+#include "trainer/count_instructions.h"
+
+namespace stacking {
+namespace {
+
+using services::Rank;
+
+bool Replace(std::span<services::PlayingCard> cards, std::span<const Rank> ranks) {
+    if (ranks.size() > cards.size()) return false;
+    for (std::size_t i = 0; i < ranks.size(); ++i) cards[i].rank = ranks[i];
+    return true;
+}
+
+}  // namespace
+
+bool StackShoe(platform::World& world, std::span<const Rank> ranks) {
+    if (auto* trainer = world.MainCamera().Get<trainer::CountInstructions>()) {
+        trainer::CountingDeck& deck = trainer->drill.deck;
+        return Replace(std::span(deck.cards).subspan(deck.next), ranks);
+    }
+    return false;
+}
+
+}  // namespace stacking

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+#include "platform/world.h"
+#include "services/cards.h"
+
+/// For the driver and the tests; the game itself never stacks a shoe this way.
+namespace stacking {
+
+/// Gives the next cards of the table's shoe, or of the trainer's deck, these ranks. False, with nothing
+/// changed, if the scene has neither or too few cards are left.
+bool StackShoe(platform::World& world, std::span<const services::Rank> ranks);
+
+}  // namespace stacking
