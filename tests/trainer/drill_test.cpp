@@ -3,6 +3,8 @@
 #include <limits>
 #include <set>
 
+#include "stacking/stack_shoe.h"
+#include "trainer/count_instructions.h"
 #include "trainer/trainer_rig.h"
 
 namespace test {
@@ -175,6 +177,18 @@ TEST(Drill, ReportsAchievementsAndScoresWhenTheyAreReached) {
     game.Restart();
     EXPECT_THAT(game.host.events, Contains("score card_counting 60"));
     EXPECT_THAT(game.host.events, Contains("score chips " + std::to_string(TrainerRig::kChips + earned)));
+}
+
+TEST(Drill, DealsStackedRanksUpToTheReshuffleAndIsAWholeDeckAfterIt) {
+    TrainerRig game;
+    game.Enter();
+    platform::World& world = game.Engine().world;
+    ASSERT_TRUE(stacking::StackShoe(world, std::vector(25, services::Rank::Ace)));
+    game.Play();
+    game.AnswerRight(18);
+    EXPECT_EQ(game.count, -19);
+    EXPECT_THAT(world.MainCamera().Get<trainer::CountInstructions>()->drill.deck.cards,
+                testing::UnorderedElementsAreArray(services::FullDeck()));
 }
 
 TEST(Drill, ALongRunDoesNotPileUpObjects) {

@@ -1,5 +1,6 @@
 #include "stacking/stack_shoe.h"
 
+#include "stacking/deck_mender.h"
 #include "trainer/count_instructions.h"
 
 namespace stacking {
@@ -18,6 +19,7 @@ bool Replace(std::span<services::PlayingCard> cards, std::span<const Rank> ranks
 bool StackShoe(platform::World& world, std::span<const Rank> ranks) {
     if (auto* trainer = world.MainCamera().Get<trainer::CountInstructions>()) {
         trainer::CountingDeck& deck = trainer->drill.deck;
+        world.Create().Add<DeckMender>(deck);
         return Replace(std::span(deck.cards).subspan(deck.next), ranks);
     }
     return false;
