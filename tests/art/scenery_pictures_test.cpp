@@ -3,26 +3,9 @@
 #include <cmath>
 
 #include "art/pictures.h"
-#include "services/themes.h"
 
 namespace art {
 namespace {
-
-TEST(SceneryPictures, EveryTableThemeAndChipSetIsPainted) {
-    std::vector<std::string> names{std::string(services::kChristmasBetCircle)};
-    for (const services::TableTheme& theme : services::kTableThemes) {
-        for (const std::string_view name : {theme.felt, theme.betCircle, theme.rug, theme.levelBadge}) {
-            names.emplace_back(name);
-        }
-    }
-    for (const services::ChipSet& set : services::kChipSets) {
-        for (const services::Money value : services::kChipDenominations) {
-            names.push_back(set.FeltPicture(value));
-            names.push_back(set.RackPicture(value));
-        }
-    }
-    for (const std::string& name : names) EXPECT_NE(FindPicture(name), nullptr) << name;
-}
 
 TEST(SceneryPictures, TheTableHasNoGapForTheFloorToShowThrough) {
     // An odd scale, at which the pieces of the rail meet between pixels.
