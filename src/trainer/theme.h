@@ -25,7 +25,7 @@ struct Styles {
     platform::Style yes;
     platform::Style no;
 
-    platform::Style instruction;  ///< The panel of a page.
+    platform::Style instruction;  ///< The board of a page, and of the exit dialog.
     platform::Style nextPage;
     platform::Style play;
     platform::Style triangle;

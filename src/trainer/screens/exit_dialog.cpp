@@ -52,6 +52,8 @@ constexpr PerLanguage<int> kQuitSize{22, 22, 25, 30, 30, 30, 22, 25};
 constexpr PerLanguage<double> kQuestionLineWidth{0.34, 0.45, 0, 0, 0, 0, 0, 0};
 
 constexpr float kZoom = 0.9f;
+constexpr double kBoardWidth = 0.6;
+constexpr double kTextWidth = 0.5;
 constexpr platform::Color kValueColor{0.18f, 1, 0.18f, 1};
 
 /// `strength` is a share of the dialog's own opacity.
@@ -64,7 +66,8 @@ void DrawLine(const View& view, double y, double width, float strength) {
 void DrawTitle(const View& view) {
     const Style style =
         Style().InFont(platform::Font::Serif).Bold().Sized(view.h / kTitleSize[view.language]);
-    view.gui.Label(view.Centered(0.2125, view.Width(), 0.075), style.Fitted(), kTitle[view.language]);
+    view.gui.Label(view.Centered(0.2125, kTextWidth, 0.075), style.Colored(kGold).Fitted(),
+                   kTitle[view.language]);
     DrawLine(view, 0.29375, 0.4, 1.0f / 3);
 }
 
@@ -79,33 +82,34 @@ std::string StatisticValues(const VisitSummary& summary, services::LanguageIndex
 }
 
 void DrawStatistics(const View& view, const VisitSummary& summary) {
-    constexpr double kY = 0.225;
+    constexpr double kY = 0.245;
     constexpr double kHeight = 0.4;
     constexpr double kNamesEnd = 0.0703125;
     constexpr double kValuesStart = 0.0859375;
-    const double namesStart = -0.2625 * view.Width();
+    constexpr double kEdge = kTextWidth / 2;
     const Style style = Style().Sized(view.h / kStatisticsSize[view.language]);
-    view.gui.Label(view.Area(namesStart, kY, kNamesEnd - namesStart, kHeight),
-                   style.Aligned(Anchor::MiddleRight), kStatisticNames[view.language]);
-    view.gui.Label(view.Area(kValuesStart, kY, 0.375 * view.Width(), kHeight),
+    view.gui.Label(view.Area(-kEdge, kY, kNamesEnd + kEdge, kHeight), style.Aligned(Anchor::MiddleRight),
+                   kStatisticNames[view.language]);
+    view.gui.Label(view.Area(kValuesStart, kY, kEdge - kValuesStart, kHeight),
                    style.Aligned(Anchor::MiddleLeft).Colored(kValueColor),
                    StatisticValues(summary, view.language));
-    DrawLine(view, 0.6, view.Width(), 1.0f / 5);
+    DrawLine(view, 0.6, kTextWidth, 1.0f / 5);
 }
 
 void DrawQuitText(const View& view, const VisitSummary& summary, const platform::Locale& locale) {
+    constexpr double kY = 0.665;
     const int size = view.h / kQuitSize[view.language];
     const std::string money = Fill(
         kEarningsAndCash[view.language],
         {services::GroupedNumber(summary.earnings, locale), services::GroupedNumber(summary.cash, locale)});
     std::string text(kQuitQuestion[view.language]);
     if (const double lineWidth = kQuestionLineWidth[view.language]; lineWidth > 0) {
-        DrawLine(view, 0.7275, lineWidth, 1.0f / 3);
+        DrawLine(view, kY + 0.04, lineWidth, 1.0f / 3);
         text += platform::SizeTag(size / 2, "\n\n") + platform::SizeTag(size / 1.2, money);
     } else {
         text += '\n' + money;
     }
-    view.gui.Box(view.Centered(0.6875, view.Width(), 0.1125), Style().Sized(size).Fitted(), text);
+    view.gui.Box(view.Centered(kY, kTextWidth, 0.1125), Style().Sized(size).Fitted(), text);
 }
 
 std::optional<ExitChoice> DrawButtons(const View& view) {
@@ -123,6 +127,8 @@ std::optional<ExitChoice> DrawButtons(const View& view) {
 std::optional<ExitChoice> DrawExitDialog(const View& view, const VisitSummary& summary,
                                          const platform::Locale& locale) {
     const auto zoom = view.Zoom(kZoom * view.scaleFactor, 0.5);
+    // The pile of cards lies right under the figures, which could not be read against it.
+    view.gui.Box(view.Centered(0.165, kBoardWidth, 0.705), view.styles.instruction);
     DrawTitle(view);
     DrawStatistics(view, summary);
     DrawQuitText(view, summary, locale);

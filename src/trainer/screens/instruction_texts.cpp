@@ -24,7 +24,7 @@ constexpr PageText kLowCards{
      "Dans la célèbre méthode de comptage Hi-Lo, les cartes 2, 3, 4, 5 et 6 valent\u00a0+1.",
      "В популярной системе счёта «Хай-Лоу» карты 2, 3, 4, 5 и\u00a06 имеют значение\u00a0+1.",
      "在常用的高低算牌法（Hi-Lo）中，2、3、4、5、6都记为+1。",
-     "定番のカウント法「ハイロー」では、2、3、4、5、6のカードを+1と数えます。"},
+     "定番のハイロー方式では\n2、3、4、5、6のカードを\n+1と数えます。"},
     {18, 16, 16, 16, 17, 17, 14, 18}};
 
 constexpr PageText kHighCards{
@@ -34,8 +34,8 @@ constexpr PageText kHighCards{
      "No Hi-Lo, o 10, o valete, a dama, o rei e o ás valem\u00a0-1. Sempre que sai uma destas cartas, a contagem desce 1.",
      "En Hi-Lo, le 10, le valet, la dame, le roi et l’as valent\u00a0-1. Chaque fois qu’une de ces cartes sort, le compte baisse de 1.",
      "В «Хай-Лоу» десятка, валет, дама, король и\u00a0туз имеют значение\u00a0-1. Когда выходит любая из этих карт, счёт уменьшается на\u00a01.",
-     "在高低法中，10、J、Q、K、A都记为-1。每发出一张这样的牌，计数就减1。",
-     "ハイローでは、10、ジャック、クイーン、キング、エースを-1と数えます。これらのカードが配られるたびに、カウントは1減ります。"},
+     "在高低法中，10、J、Q、K、A都记为−1。每发出一张这样的牌，计数就减1。",
+     "ハイローでは、10、ジャック、\nクイーン、キング、エースを\n−1と数えます。\nこれらが配られるたびに、\nカウントは1減ります。"},
     {1 / 19.5, 1 / 19.5, 21, 23, 21, 21, 18, 24}};
 
 constexpr PageText kNeutralCards{
@@ -46,7 +46,7 @@ constexpr PageText kNeutralCards{
      "Dans la méthode Hi-Lo, les cartes 7, 8 et 9 sont neutres. Le compte ne change pas quand elles sortent.",
      "В системе «Хай-Лоу» карты 7, 8 и\u00a09 нейтральны. Когда они выходят на стол, текущий счёт не\u00a0меняется.",
      "在高低法中，7、8、9都记为0。发出这些牌时，计数保持不变。",
-     "ハイローでは、7、8、9のカードは0です。これらが配られても、カウントは変わりません。"},
+     "ハイローでは、\n7、8、9のカードは0です。\nこれらが配られても、\nカウントは変わりません。"},
     {1 / 19.5, 18, 20, 20, 20, 20, 18, 19}};
 
 constexpr PageText kExample{
@@ -56,8 +56,8 @@ constexpr PageText kExample{
      "Exemplo: imagine que estas cartas estão na mesa. Já sabemos que o 4, o 10, o ás e o 8 valem +1, -1, -1 e 0, respetivamente. Logo, a soma (a contagem) é\u00a0-1.",
      "Exemple\u00a0: les cartes ci-dessous sont sur la table. Nous savons que le 4, le 10, l’as et le 8 valent respectivement +1, -1, -1 et 0. La somme (le compte) est donc de\u00a0-1.",
      "Пример: на столе лежат эти карты. Мы уже знаем, что 4, 10, туз и\u00a08 имеют значения +1, -1, -1 и\u00a00 соответственно. Значит, сумма (счёт) равна\u00a0-1.",
-     "例如：桌上有下面这几张牌。我们已经知道，4、10、A、8分别记为+1、-1、-1、0，所以总和（计数）是-1。",
-     "例：テーブルに下のカードがあるとします。4、10、エース、8はそれぞれ+1、-1、-1、0なので、合計（カウント）は-1になります。"},
+     "例如：桌上有下面这几张牌。我们已经知道，4、10、A、8分别记为+1、−1、−1、0，所以总和（计数）是−1。",
+     "例：テーブルに下のカードがあるとします。4、10、エース、8はそれぞれ+1、−1、−1、0なので、合計（カウント）は−1になります。"},
     {0.046, 0.046, 0.043, 0.043, 0.043, 0.0415, 0.05, 0.043}};
 
 constexpr PageText kShuffling{
@@ -68,7 +68,7 @@ constexpr PageText kShuffling{
      "Quand les cartes sont mélangées, le compte repart de zéro. Plus il est élevé, plus votre avantage est grand, car il reste davantage de cartes hautes à jouer.",
      "Когда колоду тасуют, счёт обнуляется. Чем выше счёт, тем больше ваше преимущество: в\u00a0колоде осталось больше старших карт.",
      "洗牌后，计数归零。计数越高，说明剩下的大牌越多，您的优势也就越大。",
-     "デッキがシャッフルされると、カウントは0に戻ります。カウントが高いほどハイカードが多く残っているので、プレイヤーが有利になります。"},
+     "デッキがシャッフルされると、カウントは0に戻ります。カウントが高いほど残りのハイカードが多く、プレイヤーに有利です。"},
     {0.043, 0.047, 0.042, 0.042, 0.042, 0.042, 0.06, 0.042}};
 
 }  // namespace

@@ -9,8 +9,8 @@ using platform::Style;
 
 constexpr double kPanelY = 0.25;
 constexpr double kPanelSize = 0.5;
-constexpr double kTextY = 0.28125;
-constexpr double kTextWidth = 0.4375;
+constexpr double kTextY = 0.29;
+constexpr double kTextWidth = 0.42;
 constexpr double kNextButtonSize = 0.125;
 constexpr double kPlayButtonY = 0.52;
 constexpr double kPlayButtonSize = 0.1875;
