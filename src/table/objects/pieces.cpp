@@ -20,8 +20,7 @@ Pieces::Pieces(Deck& deck)
     : deck_(deck),
       world_(deck.engine.world),
       faces_(deck.engine.resources, deck.cardDesign.folder),
-      closedCard_(
-          deck.engine.resources.Load(deck.cardDesign.back.empty() ? deck.theme.cardBack : deck.cardDesign.back)),
+      closedCard_(deck.engine.resources.Load(services::StoredCardBack(deck.prefs))),
       effects_(deck.engine.resources) {
     for (const Money value : services::kChipDenominations) {
         chipPictures_[value] = deck.engine.resources.Load(deck.chipSet.FeltPicture(value));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "table_screen/view.h"
+
+namespace table_screen {
+
+/// How each hand has ended.
+void DrawOutcomeBanners(const View& view);
+/// What the round has won, in a glow.
+void DrawPrize(const View& view);
+
+/// The box of an unsplit hand's total. A long outcome banner, which ends under it, pushes it to the right.
+Rect PlayerTotalBox(const View& view);
+/// The rays behind a prize or a 21, turned by `degrees`.
+void DrawGlow(const View& view, const Rect& rect, float degrees, float alpha);
+
+}  // namespace table_screen

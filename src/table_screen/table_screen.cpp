@@ -1,0 +1,53 @@
+#include "table_screen/table_screen.h"
+
+#include "table/controls/navigation.h"
+#include "table_screen/betting.h"
+#include "table_screen/card_totals.h"
+#include "table_screen/hand_actions.h"
+#include "table_screen/insurance.h"
+#include "table_screen/outcome.h"
+#include "table_screen/overlays.h"
+#include "table_screen/shoe_panel.h"
+#include "table_screen/strategy_chart.h"
+#include "table_screen/top_bar.h"
+
+namespace table_screen {
+namespace {
+
+using table::Panel;
+
+void DrawTableControls(const View& view) {
+    DrawShoePanel(view);
+    DrawBetting(view);
+    DrawHandActions(view);
+    DrawOutcomeBanners(view);
+    DrawCardTotals(view);
+    DrawInsurancePrompt(view);
+    DrawPrize(view);
+    DrawNotBlackjack(view);
+}
+
+void DrawTableHud(const View& view) {
+    const Panel open = view.deck.panels.open;
+    DrawStrategyChart(view);
+    if (open == Panel::Strategy || open == Panel::Settings) return;
+    DrawTopBar(view);
+    if (open == Panel::None) DrawTableControls(view);
+    DrawLevelBanner(view);
+}
+
+void DrawTable(const View& view) {
+    DrawCurtain(view);
+    DrawLanguageButtons(view);
+    DrawEdgeGlow(view);
+    if (table::CurrentMode(view.deck) == table::Mode::TableHud) DrawTableHud(view);
+    DrawSwipeMeter(view);
+}
+
+}  // namespace
+
+void TableScreen::OnGui(platform::Gui& gui) {
+    DrawTable({gui, deck_, styles_});
+}
+
+}  // namespace table_screen
