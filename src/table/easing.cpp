@@ -60,7 +60,8 @@ void EaseControls(Deck& deck, float dt) {
     FadeIn(fades.alphaDecision, CanAct(deck), 1.1f, 3, dt);
     FadeIn(fades.alphaInsurance, CanInsure(deck), 1.1f, 2, dt);
 
-    const bool swiping = deck.gestures.swipe.active && betting && deck.bankroll.cash > 0 && IsTableInReach(deck);
+    const bool swiping =
+        deck.gestures.swipe.active && betting && deck.bankroll.cash > 0 && IsTableInReach(deck);
     Ease(fades.alphaSwipeBar, swiping ? 0.35f : -0.05f, swiping ? 15 : 2, dt);
 }
 
@@ -91,7 +92,8 @@ void EaseDrawer(Deck& deck, float dt) {
     Ease(slides.bonusLerp, panels.open == Panel::Bonus ? 0 : 1, 7, dt);
     Ease(slides.houseEdge, HouseEdge(deck.prefs), 15, dt);
 
-    const bool sparkles = (panels.bonusRestartOn || panels.open == Panel::Bonus) && deck.connection.OffersVideo();
+    const bool sparkles =
+        (panels.bonusRestartOn || panels.open == Panel::Bonus) && deck.connection.OffersVideo();
     deck.fades.plusColor = sparkles ? platform::TriangleWave(1.5 * deck.engine.time.sinceStart, 3) : 1;
 }
 

@@ -1,5 +1,6 @@
 #include "table_screen/betting.h"
 
+#include "platform/rich_text.h"
 #include "table/controls/touch.h"
 #include "table/play/betting.h"
 
@@ -61,7 +62,8 @@ void DrawChipRack(const View& view) {
 
 void DrawEarnChipsButton(const View& view) {
     table::Deck& deck = view.deck;
-    if (!deck.bankroll.bankrupt || deck.panels.bonusRestartOn || deck.slides.bonusRestartLerp <= 0.78f) return;
+    if (!deck.bankroll.bankrupt || deck.panels.bonusRestartOn || deck.slides.bonusRestartLerp <= 0.78f)
+        return;
     const auto fade = view.gui.Fade(deck.fades.alphaBankrupt);
     const int side = view.h / 5;
     if (view.Click({view.centerX - side / 2, 0.69 * view.h, side, side}, view.styles.earnChips)) {
@@ -87,13 +89,13 @@ void DrawBetBox(const View& view, Vec2 spot) {
     const Money bet = deck.round.player.bet;
     const Vec2 start = spot + Vec2{0.09 * view.h, 0};
     const std::string_view sign = deck.language == services::LanguageIndex::Turkish ? "* " : "$";
-    const std::string text =
-        services::Fill("<size=%1>%2</size>%3", {std::to_string(view.h / 45), sign, view.Grouped(bet)});
+    const std::string text = platform::SizeTag(view.h / 45, sign) + view.Grouped(bet);
     const Style style = view.styles.label.Sized(view.h / (bet < 1'000'000 ? 37 : 44)).Bold();
 
     const auto fade = view.gui.Fade(deck.fades.alphaPitch);
     const auto zoom = view.gui.Zoom(deck.zooms.betScale, start);
-    view.gui.Label({start.x, start.y, 0.99 * view.w - start.x, 0}, style.Aligned(Anchor::MiddleLeft).Fitted(), text);
+    view.gui.Label({start.x, start.y, 0.99 * view.w - start.x, 0}, style.Aligned(Anchor::MiddleLeft).Fitted(),
+                   text);
 }
 
 /// It grows and brightens while the bet is held.

@@ -37,7 +37,9 @@ Total TotalOf(const View& view, const PlayerHand& hand) {
     const int value = hand.BestHandTotal();
     const bool decided = table::IsOutcomeShown(view.deck);
     return {value, hand.IsSoft() && !hand.finished && value < kTwentyOne,
-            value == kTwentyOne ? kLime : hand.IsBusted() ? kRed : platform::kWhite,
+            value == kTwentyOne ? kLime
+            : hand.IsBusted()   ? kRed
+                                : platform::kWhite,
             decided ? view.styles.resultTotals.For(hand.GetResult()) : view.styles.total};
 }
 
@@ -45,8 +47,8 @@ void DrawDealerTotal(const View& view) {
     const table::Round& round = view.deck.round;
     if (round.dealer.cards.empty()) return;
     const double side = view.h / 18.0;
-    const Rect box{view.centerX + (0.7 + 0.1 * round.dealer.Count()) * side, 0.01 * view.w + 0.86 * view.eighth,
-                   side, side};
+    const Rect box{view.centerX + (0.7 + 0.1 * round.dealer.Count()) * side,
+                   0.01 * view.w + 0.86 * view.eighth, side, side};
     const int value = round.DealerViewableTotal();
     const bool soft = !round.hole.IsClosed() && round.dealer.IsSoft() && value < kTwentyOne;
     const auto zoom = view.gui.Zoom(view.deck.zooms.dealerTotalScale, box.Center());
@@ -58,7 +60,8 @@ void DrawPlayerTotal(const View& view) {
     const Rect box = PlayerTotalBox(view);
     const auto zoom = view.gui.Zoom(view.deck.zooms.playerTotalScale, box.Center());
     if (round.player.BestHandTotal() == kTwentyOne) {
-        DrawGlow(view, Rect::Around(box.Center(), Vec2{box.width, box.height} * 1.8f), -40 * round.roundTime, 1);
+        DrawGlow(view, Rect::Around(box.Center(), Vec2{box.width, box.height} * 1.8f), -40 * round.roundTime,
+                 1);
     }
     DrawTotal(view, box, TotalOf(view, round.player));
 }
@@ -77,7 +80,8 @@ void DrawSplitTotal(const View& view, const PlayerHand& hand, Vec2 place, float 
 void DrawCardTotals(const View& view) {
     const table::Deck& deck = view.deck;
     const table::Round& round = deck.round;
-    if (deck.options.cardTotalDisabled || round.player.cards.empty() || round.phase == table::Phase::Clearing) return;
+    if (deck.options.cardTotalDisabled || round.player.cards.empty() || round.phase == table::Phase::Clearing)
+        return;
     DrawDealerTotal(view);
     if (!round.IsSplit()) return DrawPlayerTotal(view);
     DrawSplitTotal(view, round.player, table::kMainHandAfterSplit, deck.zooms.playerTotalScale);

@@ -25,18 +25,19 @@ constexpr Localized kDouble{"KATLA", "DOUBLE", "DOBLAR", "DOBRAR", "DOUBLER", "�
 
 // There are none in Japanese.
 constexpr Caption kDoubleTapHint{
-    {"Kart almak için\nçift tıkla!", "<b>Double-tap</b>\nto hit!", "Pulsa la pantalla\ndos veces\npara pedir.",
-     "Dê um duplo\ntoque na tela\npara pedir.", "Tapez 2 fois sur\nl'écran pour tirer.",
-     "кликните дважды\nпо экрану для\nдополнительной\nкарты.", "在屏幕上双击，\n以命中。", ""},
+    {"Kart almak için\nçift tıkla!", "<b>Double-tap</b>\nto hit!",
+     "Pulsa la pantalla\ndos veces\npara pedir.", "Dê um duplo\ntoque na tela\npara pedir.",
+     "Tapez 2 fois sur\nl'écran pour tirer.", "кликните дважды\nпо экрану для\nдополнительной\nкарты.",
+     "在屏幕上双击，\n以命中。", ""},
     {50, 50, 50, 50, 50, 52, 50, 50}};
-constexpr Caption kSwipeHint{
-    {"Durmak için\nparmağını kartların\nüzerinde kaydır.", "<b>Swipe</b> your finger\nover your cards\nto stand.",
-     "Si decides plantarte,\narrastra tu dedo\nsobre tus cartas.",
-     "Se desejar ficar,\npasse o dedo\nsobre as cartas.",
-     "Si vous choisissez\nde rester, glissez\nvotre doigt sur\nvos cartes.",
-     "Если вы решаете,\nчто достаточно,\nпроведитепальцем\nпо вашим картам.",
-     "如果您选择停止发牌\n请在您的纸牌上\n滑动您的手指", ""},
-    {50, 50, 52, 50, 52, 52, 50, 50}};
+constexpr Caption kSwipeHint{{"Durmak için\nparmağını kartların\nüzerinde kaydır.",
+                              "<b>Swipe</b> your finger\nover your cards\nto stand.",
+                              "Si decides plantarte,\narrastra tu dedo\nsobre tus cartas.",
+                              "Se desejar ficar,\npasse o dedo\nsobre as cartas.",
+                              "Si vous choisissez\nde rester, glissez\nvotre doigt sur\nvos cartes.",
+                              "Если вы решаете,\nчто достаточно,\nпроведитепальцем\nпо вашим картам.",
+                              "如果您选择停止发牌\n请在您的纸牌上\n滑动您的手指", ""},
+                             {50, 50, 52, 50, 52, 52, 50, 50}};
 // In eighths of the height.
 constexpr PerLanguage<double> kDoubleTapHintY{4.9, 4.9, 4.8, 4.8, 4.8, 4.75, 4.9, 0};
 constexpr PerLanguage<double> kSwipeHintY{5.5, 5.5, 5.5, 5.5, 5.45, 5.45, 5.5, 0};

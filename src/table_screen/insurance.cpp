@@ -36,11 +36,13 @@ void DrawInsurancePrompt(const View& view) {
     const double top = 7.25 * view.eighth;
     const int margin = view.w / 16;
     if (view.gui.Button({margin, top, side, side}, view.styles.yes)) table::BuyInsurance(deck);
-    if (view.gui.Button({view.w - side - margin, top, side, side}, view.styles.no)) table::DeclineInsurance(deck);
+    if (view.gui.Button({view.w - side - margin, top, side, side}, view.styles.no))
+        table::DeclineInsurance(deck);
 
-    const std::string cost = services::WithMoneyUnit(view.Short(table::InsuranceCost(deck.round)), deck.language);
-    view.gui.Label(Rect::At({margin + side / 2, 7 * view.eighth}), view.styles.label.Sized(view.h / 35).Bold(),
-                   "-" + cost);
+    const std::string cost =
+        services::WithMoneyUnit(view.Short(table::InsuranceCost(deck.round)), deck.language);
+    view.gui.Label(Rect::At({margin + side / 2, 7 * view.eighth}),
+                   view.styles.label.Sized(view.h / 35).Bold(), "-" + cost);
     DrawQuestion(view);
 }
 

@@ -130,11 +130,13 @@ Rect PlayerTotalBox(const View& view) {
     const double side = view.h / 18.0;
     const double left = CardTotalLeft(view);
     const double centered = view.centerX + (HalfBannerWidth(view) - 1.5 * side) / 2;
-    return {left + (centered - left) * view.deck.slides.outcomeShift, 0.01 * view.w + 5.2 * view.eighth, side, side};
+    return {left + (centered - left) * view.deck.slides.outcomeShift, 0.01 * view.w + 5.2 * view.eighth, side,
+            side};
 }
 
 void DrawGlow(const View& view, const Rect& rect, float degrees, float alpha) {
-    const auto tint = view.gui.Tint(SetAlpha(IsOnyx(view) ? platform::kWhite : Color::Bytes(255, 255, 123), alpha));
+    const auto tint =
+        view.gui.Tint(SetAlpha(IsOnyx(view) ? platform::kWhite : Color::Bytes(255, 255, 123), alpha));
     const auto turn = view.gui.Rotate(degrees, rect.Center());
     view.gui.Box(rect, view.styles.glow);
 }

@@ -41,7 +41,8 @@ void DrawEdgeGlow(const View& view) {
     for (int edge = 0; edge < 4; ++edge) {
         const Vec2 corner = corners[edge];
         const auto turn = view.gui.Rotate(90.0f * static_cast<float>(edge), corner);
-        view.gui.Box({corner.x, corner.y, view.w / 20, edge % 2 == 0 ? view.h : view.w}, view.styles.whiteGradient);
+        view.gui.Box({corner.x, corner.y, view.w / 20, edge % 2 == 0 ? view.h : view.w},
+                     view.styles.whiteGradient);
     }
 }
 
@@ -50,7 +51,8 @@ void DrawSwipeMeter(const View& view) {
     if (deck.fades.alphaSwipeBar <= 0.01f) return;
     const bool hasCash = deck.bankroll.cash > 0;
     if (deck.gestures.swipe.active && hasCash) {
-        if (table::SwipesAlongRack(deck)) DrawSwipeBar(view, deck.gestures.swipe.DifferenceX(), platform::kWhite);
+        if (table::SwipesAlongRack(deck))
+            DrawSwipeBar(view, deck.gestures.swipe.DifferenceX(), platform::kWhite);
         return;
     }
     const float length = deck.gestures.swipeDifferenceX;

@@ -25,6 +25,7 @@ void DrawTableControls(const View& view) {
     DrawInsurancePrompt(view);
     DrawPrize(view);
     DrawNotBlackjack(view);
+    DrawLevelBanner(view);
 }
 
 void DrawTableHud(const View& view) {
@@ -33,7 +34,6 @@ void DrawTableHud(const View& view) {
     if (open == Panel::Strategy || open == Panel::Settings) return;
     DrawTopBar(view);
     if (open == Panel::None) DrawTableControls(view);
-    DrawLevelBanner(view);
 }
 
 void DrawTable(const View& view) {

@@ -7,7 +7,8 @@ namespace table_screen {
 /// The table's GUI pass. It draws what the `Deck` holds and calls its operations, and keeps no state.
 class TableScreen : public platform::Behaviour {
 public:
-    TableScreen(platform::Object& object, table::Deck& deck) : Behaviour(object), deck_(deck), styles_(deck) {}
+    TableScreen(platform::Object& object, table::Deck& deck)
+        : Behaviour(object), deck_(deck), styles_(deck) {}
 
 private:
     void OnGui(platform::Gui& gui) override;

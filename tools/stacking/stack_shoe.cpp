@@ -1,6 +1,8 @@
 #include "stacking/stack_shoe.h"
 
+#include "services/scenes.h"
 #include "stacking/deck_mender.h"
+#include "table/deck.h"
 #include "trainer/count_instructions.h"
 
 namespace stacking {
@@ -22,7 +24,10 @@ bool StackShoe(platform::World& world, std::span<const Rank> ranks) {
         world.Create().Add<DeckMender>(deck);
         return Replace(std::span(deck.cards).subspan(deck.next), ranks);
     }
-    return false;
+    const platform::Object* controller = world.Find(services::tag::kDeck);
+    if (!controller) return false;
+    table::Shoe& shoe = controller->Get<table::Deck>()->shoe;
+    return Replace(std::span(shoe.cards).subspan(shoe.next), ranks);
 }
 
 }  // namespace stacking

@@ -53,12 +53,14 @@ void FlingLeft(Deck& deck) {
 
 void LeaveTrail(Deck& deck, const Touch& touch) {
     Swipe& swipe = deck.gestures.swipe;
-    if (!swipe.active || touch.phase != TouchPhase::Moved || deck.panels.exitScreen || !deck.panels.rulesShown) {
+    if (!swipe.active || touch.phase != TouchPhase::Moved || deck.panels.exitScreen ||
+        !deck.panels.rulesShown) {
         swipe.trailCount = 0;
         return;
     }
     const float speed = Heights(deck, touch.Velocity().Length());
-    if (speed > kTrailSpeed && IsTableInReach(deck) && !deck.panels.drawerOn && !IsOnRack(deck, touch.position)) {
+    if (speed > kTrailSpeed && IsTableInReach(deck) && !deck.panels.drawerOn &&
+        !IsOnRack(deck, touch.position)) {
         deck.pieces.LeaveTrail(touch.position);
     }
     if (speed > kFlingSpeed && touch.delta.x < 0) FlingLeft(deck);

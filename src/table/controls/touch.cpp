@@ -35,7 +35,8 @@ bool CompletesDoubleTap(Gestures& gestures, const Touch& touch) {
         gestures.tapCount = 0;
     }
     if (gestures.finger.onButton) gestures.doubleTapTimer = -1;
-    if (touch.phase != TouchPhase::Ended || gestures.doubleTapTimer <= 0 || ++gestures.tapCount < 2) return false;
+    if (touch.phase != TouchPhase::Ended || gestures.doubleTapTimer <= 0 || ++gestures.tapCount < 2)
+        return false;
     gestures.doubleTapTimer = -1;
     return true;
 }

@@ -26,7 +26,8 @@ constexpr Vec2 kLifted{1.1f, 1.2f};
 
 }  // namespace
 
-Card::Card(platform::Object& object, const Deck& deck, Seat seat, platform::Picture face, platform::Picture back)
+Card::Card(platform::Object& object, const Deck& deck, Seat seat, platform::Picture face,
+           platform::Picture back)
     : Behaviour(object),
       deck_(deck),
       owner_(seat),
@@ -60,7 +61,8 @@ Vec2 Card::Place() const {
     if (owner_ == Seat::Player) first = round.IsSplit() ? kMainHandAfterSplit : kPlayerHand;
     const float step = perpendicular_ ? kDoubledStep : deck_.cardDesign.jumboIndex ? kJumboStep : kStep;
     // A growing hand moves left, to stay near its middle.
-    const float offset = (owner_ == Seat::Player ? -0.09f : -0.08f) * static_cast<float>(round.At(owner_).Count());
+    const float offset =
+        (owner_ == Seat::Player ? -0.09f : -0.08f) * static_cast<float>(round.At(owner_).Count());
     return {first.x + step * static_cast<float>(cardOrder_) + offset, first.y};
 }
 

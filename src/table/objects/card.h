@@ -16,7 +16,8 @@ inline constexpr platform::Vec2 kSplitHand{1.65f, -2.52f};
 class Card : public platform::Behaviour {
 public:
     /// The last card of the hand at `seat`.
-    Card(platform::Object& object, const Deck& deck, Seat seat, platform::Picture face, platform::Picture back);
+    Card(platform::Object& object, const Deck& deck, Seat seat, platform::Picture face,
+         platform::Picture back);
 
     /// The second card of the player's pair becomes the first of the split hand; any other stays.
     void JoinSplitHand();

@@ -45,7 +45,8 @@ void Chip::Update(float dt) {
 
     const Flight flight = CurrentFlight();
     platform::Ease(transform.position, flight.goal, flight.rate, dt);
-    if (IsOutcomeShown(deck_)) object_.sprite.sortingOrder = std::max(object_.sprite.sortingOrder, kPaidOutOrder);
+    if (IsOutcomeShown(deck_))
+        object_.sprite.sortingOrder = std::max(object_.sprite.sortingOrder, kPaidOutOrder);
 
     const bool gone = role == Role::Retrieved && transform.position.y < kOutOfSight;
     if (gone || deck_.round.phase == Phase::Clearing) object_.Destroy();

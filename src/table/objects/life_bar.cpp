@@ -23,7 +23,8 @@ LifeBar::LifeBar(platform::Object& object, const Deck& deck)
     ring_.sprite = {engine_.resources.Load(badge + "Ring"), kSize, kEffectOrder - 1};
 
     const int height = engine_.screen.Height();
-    object.transform.position = engine_.world.ScreenToWorld({engine_.screen.Width() - 0.04 * height, 0.96 * height});
+    object.transform.position =
+        engine_.world.ScreenToWorld({engine_.screen.Width() - 0.04 * height, 0.96 * height});
     object.transform.scale = {kRestScale, kRestScale};
 }
 

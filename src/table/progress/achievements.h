@@ -4,7 +4,8 @@
 
 namespace table {
 
-/// Reports all that the booked round has earned, and the highest level, if the player is signed in and online.
+/// Reports all that the booked round has earned, and the highest level, if the player is signed in and
+/// online.
 void ReportAchievements(Deck& deck);
 
 }  // namespace table

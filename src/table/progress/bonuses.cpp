@@ -20,22 +20,16 @@ constexpr Localized kLevelBonusText{"%1. Seviye <b>Bonusu:</b> <color=#fdd017ff>
                                     "Бонус %1-го Уровня : <color=#fdd017ff>$%2</color>",
                                     "%1级奖励： <color=#fdd017ff>$%2</color>",
                                     "レベル%1達成ボーナス： <color=#fdd017ff>$%2</color>"};
-constexpr Localized kRestartBonusText{"%1. Seviye Bonus: <color=#fdd017ff>%2*</color>",
-                                      "Level %1 Bonus: <color=#fdd017ff>$%2</color>",
-                                      "Bono de Nivel %1: <color=#fdd017ff>$%2</color>",
-                                      "Bónus do Nível %1: <color=#fdd017ff>$%2</color>",
-                                      "Bonus Niveau %1: <color=#fdd017ff>$%2</color>",
-                                      "Бонус Уровня %1: <color=#fdd017ff>$%2</color>",
-                                      "升级奖励： <color=#fdd017ff>$%2</color>",
-                                      "ボーナス： <color=#fdd017ff>$%2</color>"};
-constexpr Localized kVideoBonusText{"Video <b>Bonus:</b> <color=#fdd017ff>%2*</color>",
-                                    "Video <b>Bonus:</b> <color=#fdd017ff>$%2</color>",
-                                    "Bono de Video: <color=#fdd017ff>$%2</color>",
-                                    "Bónus do Video: <color=#fdd017ff>$%2</color>",
-                                    "Bonus Vidéo: <color=#fdd017ff>$%2</color>",
-                                    "Видео Бонус: <color=#fdd017ff>$%2</color>",
-                                    "视频奖励： <color=#fdd017ff>$%2</color>",
-                                    "ビデオ視聴ボーナス： <color=#fdd017ff>$%2</color>"};
+constexpr Localized kRestartBonusText{
+    "%1. Seviye Bonus: <color=#fdd017ff>%2*</color>", "Level %1 Bonus: <color=#fdd017ff>$%2</color>",
+    "Bono de Nivel %1: <color=#fdd017ff>$%2</color>", "Bónus do Nível %1: <color=#fdd017ff>$%2</color>",
+    "Bonus Niveau %1: <color=#fdd017ff>$%2</color>",  "Бонус Уровня %1: <color=#fdd017ff>$%2</color>",
+    "升级奖励： <color=#fdd017ff>$%2</color>",        "ボーナス： <color=#fdd017ff>$%2</color>"};
+constexpr Localized kVideoBonusText{
+    "Video <b>Bonus:</b> <color=#fdd017ff>%2*</color>", "Video <b>Bonus:</b> <color=#fdd017ff>$%2</color>",
+    "Bono de Video: <color=#fdd017ff>$%2</color>",      "Bónus do Video: <color=#fdd017ff>$%2</color>",
+    "Bonus Vidéo: <color=#fdd017ff>$%2</color>",        "Видео Бонус: <color=#fdd017ff>$%2</color>",
+    "视频奖励： <color=#fdd017ff>$%2</color>",          "ビデオ視聴ボーナス： <color=#fdd017ff>$%2</color>"};
 
 constexpr Money kRestartBase = 100;
 constexpr Money kLevelBase = 200;

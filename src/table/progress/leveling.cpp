@@ -33,12 +33,14 @@ constexpr float kBonusWindow = 5.5f;
 
 int PointsOf(const Round& round, int level) {
     // Both hands are rewarded by the main hand's stake.
-    const int win = kPointsForWin + platform::RoundToInt(0.5f * std::sqrt(static_cast<float>(round.player.bet)));
+    const int win =
+        kPointsForWin + platform::RoundToInt(0.5f * std::sqrt(static_cast<float>(round.player.bet)));
     int points = 0;
     if (round.player.Won()) points += win + (level == 1 ? kFirstLevelExtra : 0);
     if (round.split.Won()) points += win + (level == 1 ? kFirstLevelExtraForSplitHand : 0);
     if (round.AnyHand(Result::Lost)) points += kPointsForLoss;
-    if (round.player.outcome == Outcome::Natural || round.IsSplit() || round.doubledDown) points += kPointsForFeat;
+    if (round.player.outcome == Outcome::Natural || round.IsSplit() || round.doubledDown)
+        points += kPointsForFeat;
     if (round.insuranceWon) points += kPointsForInsurance;
     return points;
 }
@@ -69,9 +71,11 @@ void RaiseLevel(Deck& deck) {
     Levels& levels = deck.levels;
     levels.points -= levels.PointsNeeded();
     ++levels.level;
-    AnnounceLevel(deck, kLevelUp, deck.options.levelBonusDisabled ? kBannerSecondsWithoutBonus : kBannerSeconds);
+    AnnounceLevel(deck, kLevelUp,
+                  deck.options.levelBonusDisabled ? kBannerSecondsWithoutBonus : kBannerSeconds);
     const std::string played = services::ClockText(deck.prefs.GetInt(key::kTotalTime));
-    deck.data.SendEvent("Level Up", "Level Up: " + std::to_string(levels.level) + " | Time: " + played, "Level Up");
+    deck.data.SendEvent("Level Up", "Level Up: " + std::to_string(levels.level) + " | Time: " + played,
+                        "Level Up");
     deck.pieces.CelebrateLevel();
 }
 

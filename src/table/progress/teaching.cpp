@@ -18,7 +18,8 @@ BettingHint NoBetHint(const Deck& deck) {
     const Hints& hints = deck.hints;
     const Money cash = deck.bankroll.cash;
     const bool played = deck.statistics.roundCount > 0;
-    if (hints.showBetting) return HintIf(deck.round.roundTime > 3 && cash > 0 && !played, BettingHint::TapChips);
+    if (hints.showBetting)
+        return HintIf(deck.round.roundTime > 3 && cash > 0 && !played, BettingHint::TapChips);
     if (hints.showRebet) {
         const bool idle = deck.gestures.doubleTapTimer < -2;
         return HintIf(cash >= deck.bankroll.lastBet && played && idle, BettingHint::Rebet);
@@ -30,7 +31,8 @@ BettingHint NoBetHint(const Deck& deck) {
 BettingHint OpenBetHint(const Deck& deck) {
     const Hints& hints = deck.hints;
     const auto chips = deck.round.chips.size();
-    if (deck.statistics.roundCount == 0) return HintIf(hints.showRetrieve && hints.showBetting, BettingHint::TapBet);
+    if (deck.statistics.roundCount == 0)
+        return HintIf(hints.showRetrieve && hints.showBetting, BettingHint::TapBet);
     if (deck.bankroll.cash == 0) return BettingHint::None;
     if (hints.showRetrieveAll) return HintIf(chips >= 5, BettingHint::HoldBet);
     return HintIf(hints.showSwingRetrieve && chips >= 3, BettingHint::SwingBack);

@@ -11,7 +11,8 @@ using services::GetValue;
 constexpr int kSoftAceBonus = 10;
 
 int Aces(const Hand& hand) {
-    return static_cast<int>(std::ranges::count(hand.cards, services::Rank::Ace, &services::PlayingCard::rank));
+    return static_cast<int>(
+        std::ranges::count(hand.cards, services::Rank::Ace, &services::PlayingCard::rank));
 }
 
 int HardTotal(const Hand& hand) {

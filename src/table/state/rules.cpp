@@ -81,7 +81,8 @@ const Description& Describe(Rule rule) {
 
 int ValueOf(const Preferences& prefs, const Description& rule) {
     const int stored = prefs.GetInt(rule.key);
-    return stored >= rule.choices.front().value && stored <= rule.choices.back().value ? stored : rule.otherwise;
+    return stored >= rule.choices.front().value && stored <= rule.choices.back().value ? stored
+                                                                                       : rule.otherwise;
 }
 
 /// A number between two choices, such as three decks, is played as it stands and has no factor.
