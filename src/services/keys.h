@@ -102,10 +102,12 @@ inline constexpr Key kOfferwallCredits = "OfferwallCredits";
 
 // Bonuses.
 inline constexpr Key kBonusDate = "BonusDate";
+inline constexpr Key kBonusMonth = "BonusMonth";  ///< Of that day, as 202603.
 inline constexpr Key kSpinBonusTime = "SpinBonusTime";
 inline constexpr Key kPelloraInstalled = "PelloraInstalled";
 inline constexpr Key kVarnelInstalled = "VarnelInstalled";
 inline constexpr Key kOmbrixInstalled = "OmbrixInstalled";
+inline constexpr Key kAnalyticsClientId = "GoogleUniversalAnalytics_clientID";
 
 // The menu's dialogs and badges.
 inline constexpr Key kCanOfferRate = "CanOfferRate";

@@ -1,0 +1,52 @@
+#include "menu/dialogs/dialogs.h"
+
+namespace menu {
+namespace {
+
+struct Link {
+    Dialog Dialogs::*dialog;
+    void (*draw)(Menu&);
+};
+
+constexpr Link kChain[] = {
+    {&Dialogs::privacy, DrawPrivacyNotice},   {&Dialogs::varnel, DrawVarnelScreen},
+    {&Dialogs::pellora, DrawPelloraScreen},   {&Dialogs::dailyBonus, DrawDailyBonusDialog},
+    {&Dialogs::rating, DrawRatingDialog},     {&Dialogs::earnedBonus, DrawEarnedBonusDialog},
+    {&Dialogs::fairness, DrawFairnessNote},   {&Dialogs::quit, DrawQuitDialog},
+    {&Dialogs::signIn, DrawSignInInvitation},
+};
+
+const Link* FirstOpen(const Dialogs& dialogs) {
+    for (const Link& link : kChain) {
+        if ((dialogs.*link.dialog).open) return &link;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool DrawDialog(Menu& menu) {
+    const Link* link = FirstOpen(menu.dialogs);
+    if (link) link->draw(menu);
+    return link != nullptr;
+}
+
+bool DismissDialog(Menu& menu) {
+    const Link* link = FirstOpen(menu.dialogs);
+    if (!link || link->dialog == &Dialogs::quit) return false;
+    // The notice can only be accepted.
+    if (link->dialog == &Dialogs::privacy) return true;
+
+    if (menu.dialogs.fairness.open) {
+        CloseFairnessNote(menu);
+    } else if (link->dialog == &Dialogs::rating) {
+        DismissRatingDialog(menu);
+    } else if (link->dialog == &Dialogs::signIn) {
+        AnswerSignInInvitation(menu, false);
+    } else {
+        menu.Close(menu.dialogs.*link->dialog);
+    }
+    return true;
+}
+
+}  // namespace menu

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "menu/menu.h"
+
+namespace menu {
+
+/// What lies over every screen and dialog: the logo, the falling chips, and the hat and snow of winter.
+void DrawOverlays(Menu& menu);
+/// Buttons along the top edge for trying out the languages.
+void DrawDeveloperButtons(Menu& menu);
+
+}  // namespace menu

@@ -1,0 +1,62 @@
+#include "menu/screens/screens.h"
+#include "services/themes.h"
+#include "services/tips.h"
+
+namespace menu {
+namespace {
+
+constexpr Localized kTipHeading{"  GÜNÜN İPUCU  ",     "{{{{{{{{  <b>TIP OF THE DAY</b>  {{{{{{{{",
+                                "  CONSEJO DEL DÍA  ", "  DICA DO DIA  ",
+                                "  CONSEIL DU JOUR  ", "  СОВЕТ ДНЯ  ",
+                                "  每日提示  ",        "  今日のヒント  "};
+constexpr Localized kShuffling{"KARTLAR KARIŞTIRILIYOR...",
+                               "{{{{{{{  SHUFFLING CARDS...  {{{{{{{",
+                               "MEZCLAR LAS CARTAS...",
+                               "A BARALHAR AS CARTAS...",
+                               "MÉLANGE DES CARTES...",
+                               "ПЕРЕТАСОВКА КАРТ...",
+                               "洗牌",
+                               "カードをシャッフル中"};
+constexpr std::string_view kEnglishShufflingOverTip = "{{{{{{  SHUFFLING CARDS...  {{{{{{";
+
+constexpr Color kHeadingRed{1, 0.1f, 0.1f, 1};
+/// The tip is laid out in widths of a column of this share of the height.
+constexpr double kColumn = 0.625;
+/// For each `ThemeId`, how far below the middle of the screen the tip clears the bet circle, in columns.
+constexpr double kTipDepth[] = {0.23, 0.28, 0.23, 0.28, 0.315};
+
+bool InEnglish(const Menu& menu) {
+    return kShuffling[menu.language] == kShuffling[LanguageIndex::English];
+}
+
+void DrawTip(Menu& menu) {
+    const Layout& at = menu.layout;
+    const double column = kColumn * at.h;
+    const double y =
+        at.h / 2 + column * kTipDepth[static_cast<int>(services::StoredTableTheme(menu.prefs).id)];
+    const Style style = menu.styles.Label().Aligned(Anchor::UpperCenter);
+    const auto zoom = menu.ZoomPanel();
+    const auto tint = menu.Tint(1);
+    menu.gui.Label(
+        at.Centered(y, 0.7 * column),
+        style.Sized(at.Nearest(0.03 * kColumn)).Bold(!InEnglish(menu)).Colored(kHeadingRed).Fitted(),
+        kTipHeading[menu.language]);
+    menu.gui.Label(at.Centered(y + 0.02 * column, 0.7 * column),
+                   style.Sized(at.Nearest(0.04 * kColumn)).Wrapped(),
+                   Fill("\n%1", {services::TipOfTheDay(menu.prefs, menu.language)}));
+}
+
+}  // namespace
+
+void DrawLoading(Menu& menu) {
+    const Layout& at = menu.layout;
+    const bool withTip = menu.prefs.GetInt(key::kRulesShown) == 1 && !menu.loadingCardCounting;
+    if (withTip) DrawTip(menu);
+    menu.gui.Box(at.Centered((withTip ? 0.32 : 0.41) * at.h, 0.36 * at.h, 0.18 * at.h),
+                 menu.styles.korvexGamesLogo);
+    menu.gui.Label(at.Centered((withTip ? 0.445 : 0.545) * at.h, 0.94 * at.w, 0.06 * at.h),
+                   menu.styles.Label().Sized(at.HeightOver(40)).Fitted(),
+                   withTip && InEnglish(menu) ? kEnglishShufflingOverTip : kShuffling[menu.language]);
+}
+
+}  // namespace menu

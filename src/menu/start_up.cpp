@@ -1,0 +1,86 @@
+#include "menu/start_up.h"
+
+#include "menu/dialogs/dialogs.h"
+#include "menu/spinning.h"
+#include "services/themes.h"
+
+namespace menu {
+namespace {
+
+constexpr float kOfferwallPause = 5;
+
+void StoreDefaults(platform::Preferences& prefs) {
+    // The social pages no longer pay, so they count as visited.
+    for (const key::Key visited : {key::kFacebookLike, key::kTwitterFollow, key::kShowedLike})
+        prefs.SetInt(visited, 1);
+    prefs.SetInt(key::kCanOfferLike, 0);
+    if (!prefs.HasKey(key::kLevel)) {
+        prefs.SetInt(key::kLevel, 1);
+        prefs.SetInt(key::kHighestLevel, 1);
+    }
+    if (!prefs.HasKey(key::kTotalRound)) prefs.SetInt(key::kTotalRound, 1);
+}
+
+void NoteLaunch(Menu& menu) {
+    if (menu.data.gameStartCount == 1) menu.data.SendEvent("Android Install Event", "New Install", "Install");
+    if (menu.prefs.GetInt(key::kJustStarted) != 1) return;
+    RaiseSiblingScreens(menu);
+    menu.prefs.SetInt(key::kJustStarted, 0);
+}
+
+void RaiseNotices(Menu& menu) {
+    const auto unset = [&](key::Key flag) { return menu.prefs.GetInt(flag) == 0; };
+    Dialogs& dialogs = menu.dialogs;
+    dialogs.fairness.open = unset(key::kDontShowDisclaimer2) &&
+                            (menu.language != LanguageIndex::English || menu.data.gameStartCount > 2);
+    dialogs.privacy.open = unset(key::kGDPRConsent) && unset(key::kGDPRAnswered);
+    dialogs.rating.open =
+        menu.engine.device.IsOnline() && menu.prefs.GetInt(key::kCanOfferRate) == 1 && unset(key::kDontRate);
+}
+
+void Decorate(Menu& menu) {
+    const auto isNew = [&](key::Key checkedOut) { return menu.prefs.GetInt(checkedOut) != 1; };
+    menu.badges = {isNew(key::kBonusesCheckedOut120), isNew(key::kCardCountingCheckedOut),
+                   isNew(key::kShopCheckedOut122)};
+    menu.christmas = services::IsChristmasSeason(menu.engine.device.Now());
+    if (menu.christmas) menu.snow.emplace();
+}
+
+void ApplyVolume(platform::Engine& engine) {
+    constexpr int kMuted = 1;
+    constexpr int kUnmuted = 2;
+    const int stored = engine.prefs.GetInt(key::kVolume);
+    if (stored >= 0 && stored <= kUnmuted) engine.audio.SetVolume(stored == kMuted ? 0 : 1);
+}
+
+void OfferDailyBonus(Menu& menu) {
+    menu.economy.OfferDailyBonus(menu.language);
+    if (menu.economy.daily.amount <= 0) return;
+    menu.dialogs.dailyBonus.open = true;
+    menu.WaitAndPlaySound();
+}
+
+platform::Routine CollectOfferwallCredits(services::DataScript* data) {
+    for (;;) {
+        co_await platform::Wait::Seconds(kOfferwallPause);
+        data->GiveOfferwallCredits();
+        co_await platform::Wait::Seconds(kOfferwallPause);
+    }
+}
+
+}  // namespace
+
+void StartUp(Menu& menu) {
+    StoreDefaults(menu.prefs);
+    menu.economy.CheckGames();
+    NoteLaunch(menu);
+    RaiseNotices(menu);
+    Decorate(menu);
+    ApplyVolume(menu.engine);
+    OfferDailyBonus(menu);
+    menu.engine.ads.HideBanner();
+    StartSpinCooldown(menu);
+    menu.controller.StartRoutine(CollectOfferwallCredits(&menu.data));
+}
+
+}  // namespace menu

@@ -1,0 +1,113 @@
+#include "menu/widgets.h"
+
+#include "services/number_text.h"
+
+namespace menu {
+namespace {
+
+constexpr Localized kNoConnection{"İnternet bağlantını kontrol et!",
+                                  "Check your internet connection!",
+                                  "¡Verifica tu conexión a Internet!",
+                                  "Verifique a ligação à Internet!",
+                                  "Vérifiez votre connection Internet!",
+                                  "Проверьте свое интернет подключение!",
+                                  "检查您的互联网连接！",
+                                  "インターネット接続を確かめてください。"};
+constexpr std::string_view kEnglishNoConnectionOnHub = "Check your Internet connection!";
+
+std::string_view ToastText(const Menu& menu) {
+    if (menu.toasts.Shown() == ToastTimers::Kind::Error) return menu.toasts.ErrorText();
+    const std::string_view text = kNoConnection[menu.language];
+    return menu.stage == MenuStage::Hub && text == kNoConnection[LanguageIndex::English]
+               ? kEnglishNoConnectionOnHub
+               : text;
+}
+
+/// A group separator may take several bytes.
+double CharacterCount(std::string_view text) {
+    return static_cast<double>(std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
+}
+
+}  // namespace
+
+double TitleSlide(const Menu& menu) {
+    return (kFadeTarget - menu.fades.alpha) * 0.05 * menu.layout.h;
+}
+
+void DrawTitle(Menu& menu, std::string_view title, double width, bool slides) {
+    const Layout& at = menu.layout;
+    const auto tint = menu.Tint(menu.fades.headerAlpha);
+    menu.gui.Label(
+        at.Centered(1.43 * at.u - (slides ? TitleSlide(menu) : 0), width * at.h, kPlateHeight * at.h),
+        menu.styles.Header(), title);
+}
+
+void DrawBalance(Menu& menu) {
+    const Layout& at = menu.layout;
+    const std::string balance =
+        services::GroupedNumber(menu.economy.Balance(), menu.engine.device.UserLocale());
+    // It stays clear of the buttons in the corners.
+    const double width = std::min((0.0095 * CharacterCount(balance) + 0.18) * at.h, at.w - 0.19 * at.h);
+    menu.gui.Label(
+        at.Centered((8.63 - menu.fades.moneyOffset) * at.u - 0.02 * at.h, width, kPlateHeight * at.h),
+        menu.styles.Header().InFont(platform::Font::Sans),
+        SizeTag(at.HeightOver(45), std::string(services::MoneyUnit(menu.language)) + " ") + balance);
+}
+
+Rect LeftCorner(const Layout& layout) {
+    return Square(0.01 * layout.h, 0.91 * layout.h, 0.08 * layout.h);
+}
+
+void DrawBackButton(Menu& menu, Guard guard) {
+    Rect corner = LeftCorner(menu.layout);
+    corner.x = static_cast<float>(menu.layout.w) - corner.Right();
+    if (menu.gui.Button(corner, menu.styles.backButton) && (guard == Guard::None || menu.fades.Settled()))
+        menu.GoBack();
+}
+
+void DrawToast(Menu& menu, double y) {
+    if (menu.toasts.Shown() == ToastTimers::Kind::None) return;
+    const Layout& at = menu.layout;
+    const auto tint = menu.Tint(menu.toasts.Alpha());
+    menu.gui.Label(at.Centered(y, std::min(0.9 * at.w, 0.7 * at.h), 0.05 * at.h), menu.styles.Notification(),
+                   ToastText(menu));
+}
+
+void DrawTopToast(Menu& menu) {
+    DrawToast(menu, 0.05 * menu.layout.u);
+}
+
+void DrawBoard(Menu& menu, double y, double height, std::string_view text, double textSize,
+               double textBottom) {
+    const Layout& at = menu.layout;
+    const double textTop = y + 0.025 * at.h;
+    menu.gui.Box(at.Centered(y, at.h / 2, height), menu.styles.rate);
+    menu.gui.Label(at.Centered(textTop, 0.4 * at.h, textBottom - textTop),
+                   menu.styles.Message().Sized(at.Nearest(textSize)), text);
+}
+
+void DrawScrollingText(Menu& menu, const Rect& pane, const Style& style, std::string_view text) {
+    const double margin = 0.02 * menu.layout.h;
+    const Rect view = Rect::Around(pane.Center(), {pane.width - 2 * margin, pane.height - 1.5 * margin});
+    menu.gui.Box(pane, menu.styles.statsBox);
+    menu.scroll.position = menu.gui.ScrollView(view, style, text, menu.scroll.position);
+}
+
+Answer AskYesOrNo(Menu& menu, double y, double side, double gap) {
+    const bool yes = menu.gui.Button(Square(menu.layout.mid - gap - side, y, side), menu.styles.insuranceYes);
+    const bool no = menu.gui.Button(Square(menu.layout.mid + gap, y, side), menu.styles.insuranceNo);
+    if (yes) return Answer::Yes;
+    return no ? Answer::No : Answer::None;
+}
+
+bool YesButton(Menu& menu, double y, double side) {
+    return menu.gui.Button(menu.layout.Centered(y, side, side), menu.styles.insuranceYes);
+}
+
+void DrawSunburst(Menu& menu, Vec2 center, double side, float spin, float alpha) {
+    const auto tint = menu.Tint(alpha, kGlowColor);
+    const auto turned = menu.gui.Rotate(spin * menu.fades.rot, center);
+    menu.gui.Box(Rect::Around(center, {side, side}), menu.styles.sunburst);
+}
+
+}  // namespace menu
