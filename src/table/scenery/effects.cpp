@@ -39,14 +39,20 @@ void Emit(Object& object, const ParticleEffect& effect) {
     object.Add<ParticleSystem>(effect).Play();
 }
 
+/// Below the main hand; on a narrow screen further in, where the buttons at the left edge do not hide it.
+float MainHandArrowX(const platform::Engine& engine) {
+    constexpr float kBelowMainHand = -1;
+    constexpr float kRoomForButtons = 1.78f;
+    return std::max(kBelowMainHand, engine.world.ScreenToWorld({}).x + kRoomForButtons);
+}
+
 Template ArrowTemplate(Resources& resources) {
-    constexpr float kMainHandX = -1;
     constexpr platform::Vec2 kBelowCards{0, -1.27f};
     const Sprite arrow = EffectSprite(resources, "Scenery/arrow", 0.67f);
     const Sprite halo = Light(resources, "Scenery/trail", 4.5f, SetAlpha(kGold, 0.55f));
     return [=](Object& object) {
         object.tag = "arrow";
-        object.transform.position.x = kMainHandX;
+        object.transform.position.x = MainHandArrowX(object.GetEngine());
         object.Add<PingPong>(PingPong::Mode::Warning);
         Object& glow = AddChild(object, kBelowCards);
         glow.sprite = halo;

@@ -30,6 +30,7 @@ inline constexpr platform::Vec2 kPayoutOffset{0, 0.43f};
 inline constexpr platform::Vec2 kInsuranceOffset{0, -0.5f};
 
 inline constexpr platform::Vec2 kBetCircleCenter{0, -1};
-inline constexpr platform::Vec2 kBetCircleSize = DesignSize(192, 192);
+/// A little smaller than its picture, so that the wreaths stay clear of the amount beside them.
+inline constexpr platform::Vec2 kBetCircleSize = DesignSize(176, 176);
 
 }  // namespace table
