@@ -40,12 +40,15 @@ public:
 
 private:
     static constexpr Color kColorInPlay{1, 1, 1, 0.25f};
+    /// The lamp is turned down behind the menu, whose coloured texts need a deep ground.
+    static constexpr Color kLightInMenu{0.7f, 0.7f, 0.7f, 1};
 
     void Start() override { DressFelt(engine_, services::StoredTableTheme(engine_.prefs)); }
 
     void OnSceneLoaded(std::string_view loaded) override {
         if (loaded == scene::kTable || loaded == scene::kMainMenu) PrintRules(engine_);
         object_.sprite.color = loaded == scene::kTable ? kColorInPlay : platform::kWhite;
+        object_.sprite.material.color = loaded == scene::kMainMenu ? kLightInMenu : platform::kWhite;
     }
 };
 
@@ -66,12 +69,14 @@ private:
     static constexpr Color kColorInMenu{1, 1, 1, 0.92f};
     static constexpr Color kColorInPlay{0.35f, 0.35f, 0.35f, 1};
     /// Bright enough to read under the dark colour of play, and thin enough to let the cloth through.
-    static constexpr Color kInk{2.7f, 2.7f, 2.7f, 0.85f};
+    static constexpr Color kInkInPlay{2.7f, 2.7f, 2.7f, 0.85f};
+    /// A mere watermark, because the menu's own texts lie over it.
+    static constexpr Color kInkInMenu{1, 1, 1, 0.12f};
 
     void AddPrint(std::string_view tag, Object& parent, platform::Vec2 position, platform::Vec2 size) {
         Object& print = engine_.world.Create(tag, &parent);
         print.transform.position = position;
-        print.sprite = {.size = size, .sortingOrder = kPrintOrder, .material = {.color = kInk}};
+        print.sprite = {.size = size, .sortingOrder = kPrintOrder};
         prints_.push_back(&print.sprite);
     }
 
@@ -79,6 +84,7 @@ private:
         for (platform::Sprite* print : prints_) {
             print->enabled = loaded != scene::kCardCounting;
             print->color = loaded == scene::kTable ? kColorInPlay : kColorInMenu;
+            print->material.color = loaded == scene::kTable ? kInkInPlay : kInkInMenu;
         }
         instructionTexts_.transform.scale = {data_.scaleFactor, data_.scaleFactor};
     }
