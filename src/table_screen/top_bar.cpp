@@ -36,7 +36,10 @@ void DrawTopBar(const View& view) {
 
     const auto fade = view.gui.Fade(deck.fades.alphaTop);
     const auto zoom = view.gui.Zoom(deck.zooms.topScale, {view.centerX, 0.01 * view.h});
-    const Style unitStyle = view.styles.topUnit.Sized(view.h / 24).Colored(deck.fades.cashColor).Bold();
+    const Style unitStyle = view.styles.topUnit.Sized(view.h / 33)
+                                .Padded({0, view.h / 128.0f, 0, 0})
+                                .Colored(deck.fades.cashColor)
+                                .Bold();
     bool pressed = view.gui.Button({leftAt(21.8), 0.006 * view.h, view.h / 20, height}, unitStyle,
                                    services::MoneyUnit(deck.language));
     DrawPlus(view, leftAt(19));

@@ -12,7 +12,7 @@ struct Silk {
 };
 
 constexpr Silk kSilks[] = {
-    {"Green", hue::kGreen.Darker(0.1), kBrassTrim},
+    {"Green", hue::kGreen, kBrassTrim},
     {"Red", hue::kRed, kBrassTrim},
     {"Blue", hue::kBlue, kBrassTrim},
     {"Black", Rgb(0x26282d), kSteelTrim},
@@ -33,9 +33,9 @@ void DrawTail(cairo_t* cr, Box band, const Silk& silk) {
     outline(2);
     Fill(cr, kBlack.Faded(0.3));
     outline(0);
-    SetLinear(cr, {left, 0}, {band.x, 0}, {{0, silk.ink.Darker(0.1)}, {1, silk.ink.Darker(0.5)}});
+    SetLinear(cr, {left, 0}, {band.x, 0}, {{0.2, silk.ink.Lighter(0.08)}, {1, silk.ink.Darker(0.4)}});
     cairo_fill_preserve(cr);
-    Stroke(cr, silk.braid.mid.Mixed(silk.braid.dark, 0.3), 1.3);
+    Stroke(cr, silk.braid.mid, 1.7);
     Polygon(cr, {{band.x, foot - drop}, {fold, foot - drop}, {fold, foot}});
     Fill(cr, silk.ink.Darker(0.75));
 }

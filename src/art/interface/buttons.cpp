@@ -127,9 +127,9 @@ void PaintActionButton(cairo_t* cr, bool pressed) {
     RoundedBox(cr, top, kRadius);
     FillDownward(cr, {{0, grey(1)}, {1, grey(0.9)}});
     RoundedBox(cr, top.Inset(2), kRadius - 2);
-    FillDownward(cr, {{0, grey(0.74)}, {1, grey(0.58)}});
+    FillDownward(cr, {{0, grey(0.66)}, {1, grey(0.52)}});
     RoundedBox(cr, top.Inset(3.5), kRadius - 3.5);
-    FillDownward(cr, {{0, grey(1)}, {0.46, grey(0.9)}, {0.52, grey(0.78)}, {1, grey(0.76)}});
+    FillDownward(cr, {{0, grey(1)}, {0.46, grey(0.96)}, {0.52, grey(0.83)}, {1, grey(0.88)}});
 }
 
 }  // namespace

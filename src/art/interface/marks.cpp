@@ -84,11 +84,12 @@ void PaintHoldRing(cairo_t* cr) {
 }
 
 void PaintPlus(cairo_t* cr) {
-    constexpr std::string_view kPlus = "M0 -26 V26 M-26 0 H26";
-    Path(cr, kPlus);
-    Stroke(cr, kBlack.Faded(0.8), 30);
-    Path(cr, kPlus);
-    Stroke(cr, kWhite, 17);
+    Circle(cr, {}, 39);
+    Fill(cr, kBlack.Faded(0.75));
+    Circle(cr, {}, 33);
+    FillDownward(cr, {{0, kWhite.Darker(0.05)}, {1, kWhite.Darker(0.35)}});
+    Path(cr, "M0 -18 V18 M-18 0 H18");
+    Stroke(cr, kBlack.Faded(0.85), 11);
 }
 
 void PaintCheckBox(cairo_t* cr) {

@@ -1,5 +1,6 @@
 #include "art/interface/board.h"
 #include "art/interface/groups.h"
+#include "art/interface/round_button.h"
 
 namespace art {
 namespace {
@@ -17,7 +18,6 @@ struct Plaque {
 };
 
 constexpr Plaque kTopBar{{208, 61}, 13, 2.4, AllRound(20)};
-constexpr Plaque kMoneyUnit{{48, 61}, 21.5, 2.4};
 constexpr Plaque kDrawerRail{{99, 554}, 24, 2.4};
 constexpr Plaque kTotal{{53, 53}, 12, 2};
 constexpr Plaque kWideTotal{{115, 53}, 12, 2, {18, 0, 18, 0}};
@@ -38,7 +38,10 @@ void AddFamilyPanels(Catalogue& catalogue, const std::string& suffix, const Fini
     const auto paintBoard = [=](cairo_t* cr) { DrawBoard(cr, {0, 0, kBoard.width, kBoard.height}, finish); };
     catalogue.Add("gestureInstruction" + suffix, kBoard, paintBoard, AllRound(kBoardMargin));
     AddPlaque(catalogue, "Top" + suffix, kTopBar, finish.Darker(0.2));
-    AddPlaque(catalogue, "topUnit" + suffix, kMoneyUnit, finish.Darker(0.2));
+    // Low in its picture: level with the top bar, and clear of the plus sign that sits on its rim.
+    catalogue.Add("topUnit" + suffix, {48, 61}, [=](cairo_t* cr) {
+        DrawRoundButton(cr, {-1, 10, 50, 50}, {finish.Darker(0.2)});
+    });
     AddPlaque(catalogue, "drawerBackground" + suffix, kDrawerRail, finish.Darker(0.25));
 }
 
