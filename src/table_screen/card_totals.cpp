@@ -10,7 +10,8 @@ using table::kTwentyOne;
 using table::PlayerHand;
 
 constexpr Color kLime{0, 1, 0};
-constexpr Color kRed{1, 0, 0};
+/// Light enough to be read on the red box of a lost hand.
+constexpr Color kRed{1, 0.38f, 0.33f};
 /// The width of a soft total's box, in widths of a plain one.
 constexpr float kSoftWidth = 2.15f;
 
@@ -66,11 +67,11 @@ void DrawPlayerTotal(const View& view) {
     DrawTotal(view, box, TotalOf(view, round.player));
 }
 
-/// Above a hand of a split, whose first card lies at the world point `place`.
+/// Clear of the indices of a hand of a split, whose first card lies at the world point `place`.
 void DrawSplitTotal(const View& view, const PlayerHand& hand, Vec2 place, float scale) {
     const double side = view.h / 18.0;
     const float x = view.deck.engine.world.WorldToScreen(place).x;
-    const Rect box{x - side / 2, 6.7 * view.eighth - 3.5 * side, side, 0.9 * side};
+    const Rect box{x - side / 2, 6.7 * view.eighth - 4.05 * side, side, 0.9 * side};
     const auto zoom = view.gui.Zoom(scale, box.Center());
     DrawTotal(view, box, TotalOf(view, hand), 0.5f);
 }

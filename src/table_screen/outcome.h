@@ -9,7 +9,8 @@ void DrawOutcomeBanners(const View& view);
 /// What the round has won, in a glow.
 void DrawPrize(const View& view);
 
-/// The box of an unsplit hand's total. A long outcome banner, which ends under it, pushes it to the right.
+/// The box of an unsplit hand's total. The outcome banner ends under it: together they centre themselves
+/// and rise clear of the cards' indices.
 Rect PlayerTotalBox(const View& view);
 /// The rays behind a prize or a 21, turned by `degrees`.
 void DrawGlow(const View& view, const Rect& rect, float degrees, float alpha);
