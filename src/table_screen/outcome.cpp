@@ -131,7 +131,8 @@ Rect PlayerTotalBox(const View& view) {
     const double left = CardTotalLeft(view);
     const double centered = view.centerX + (HalfBannerWidth(view) - 1.5 * side) / 2;
     const double shift = view.deck.slides.outcomeShift;
-    return {left + (centered - left) * shift, 0.01 * view.w + 5.2 * view.eighth - 0.8 * side * shift, side, side};
+    return {left + (centered - left) * shift, 0.01 * view.w + 5.2 * view.eighth - 0.8 * side * shift, side,
+            side};
 }
 
 void DrawGlow(const View& view, const Rect& rect, float degrees, float alpha) {

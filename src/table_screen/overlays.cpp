@@ -1,5 +1,6 @@
 #include "table_screen/overlays.h"
 
+#include "services/edge_glow.h"
 #include "services/keys.h"
 #include "table/controls/swipe.h"
 
@@ -37,13 +38,7 @@ void DrawLanguageButtons(const View& view) {
 void DrawEdgeGlow(const View& view) {
     if (view.deck.round.player.RawTotal() != table::kTwentyOne) return;
     const auto tint = view.gui.Tint(view.deck.fades.edgeGlow);
-    const Vec2 corners[] = {{0, 0}, {view.w, 0}, {view.w, view.h}, {0, view.h}};
-    for (int edge = 0; edge < 4; ++edge) {
-        const Vec2 corner = corners[edge];
-        const auto turn = view.gui.Rotate(90.0f * static_cast<float>(edge), corner);
-        view.gui.Box({corner.x, corner.y, view.w / 20, edge % 2 == 0 ? view.h : view.w},
-                     view.styles.whiteGradient);
-    }
+    services::DrawEdgeGlow(view.gui, view.styles.whiteGradient, {view.w, view.h}, view.w / 20);
 }
 
 void DrawSwipeMeter(const View& view) {

@@ -1,6 +1,5 @@
 #include "support/table_rig.h"
 
-#include <algorithm>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -12,8 +11,6 @@ namespace test {
 namespace {
 
 using services::Rank;
-
-constexpr std::string_view kRankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
 std::vector<std::string> Words(std::string_view text) {
     std::istringstream stream{std::string(text)};
@@ -39,11 +36,7 @@ table::Deck& TableRig::Deck() {
 
 void TableRig::Stack(std::string_view ranks) {
     std::vector<Rank> cards;
-    for (const std::string& name : Words(ranks)) {
-        const auto found = std::ranges::find(kRankNames, name);
-        if (found == std::end(kRankNames)) throw std::invalid_argument("no such rank: " + name);
-        cards.push_back(static_cast<Rank>(found - std::begin(kRankNames) + 1));
-    }
+    for (const std::string& name : Words(ranks)) cards.push_back(stacking::ParseRank(name));
     if (!stacking::StackShoe(Engine().world, cards)) throw std::runtime_error("the shoe cannot be stacked");
 }
 
@@ -101,7 +94,7 @@ std::string TableRig::CardsShown() const {
         if (!sprite.picture.Name().starts_with("Cards")) continue;
         for (int rank = 1; rank <= services::kRanks; ++rank) {
             if (sprite.tag != services::CardRankTag(static_cast<Rank>(rank))) continue;
-            shown.append(shown.empty() ? "" : " ").append(kRankNames[rank - 1]);
+            shown.append(shown.empty() ? "" : " ").append(stacking::RankName(static_cast<Rank>(rank)));
         }
     }
     return shown;

@@ -50,8 +50,8 @@ TEST(Gestures, ASwipeOverTheCardsStands) {
         bool stands;
     };
     const Stroke strokes[] = {
-        {"", {150, 750}, {350, 750}, true},       {"", {350, 750}, {150, 750}, true},
-        {"", {150, 750}, {285, 750}, false},      {"", {150, 750}, {400, 650}, false},
+        {"", {150, 750}, {350, 750}, true},      {"", {350, 750}, {150, 750}, true},
+        {"", {150, 750}, {285, 750}, false},     {"", {150, 750}, {400, 650}, false},
         {"SPLIT", {150, 750}, {285, 750}, true},
     };
     for (const float rate : {10.0f, 240.0f}) {

@@ -33,14 +33,9 @@ TEST(Points, AreStoredWithAllThatTheRoundEarned) {
         int points;
     };
     const Row rows[] = {
-        {1, "K 9 Q 9", "STAND", 50},
-        {3, "K 9 Q 9", "STAND", 20},
-        {3, "A 9 K 9", "", 25},
-        {3, "5 K 6 9 K", "DOUBLE", 27},
-        {3, "A 9 A 9 2 9", "SPLIT", 20},
-        {3, "K A 9 K", "YES", 5},
-        {3, "K 9 8 9", "STAND", 0},
-        {3, "K K 6 5", "SURRENDER", -5},
+        {1, "K 9 Q 9", "STAND", 50},    {3, "K 9 Q 9", "STAND", 20},     {3, "A 9 K 9", "", 25},
+        {3, "5 K 6 9 K", "DOUBLE", 27}, {3, "A 9 A 9 2 9", "SPLIT", 20}, {3, "K A 9 K", "YES", 5},
+        {3, "K 9 8 9", "STAND", 0},     {3, "K K 6 5", "SURRENDER", -5},
     };
     for (const Row& row : rows) {
         TableRig rig;

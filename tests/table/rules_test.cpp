@@ -45,9 +45,10 @@ TEST(Rules, AbsurdStoredValuesStillGiveATableToPlayAt) {
     for (const int absurd : {INT_MIN, -1, 1000, INT_MAX}) {
         SCOPED_TRACE(absurd);
         test::TableRig rig;
-        for (const key::Key name : {key::kDeckCount, key::kPenetrationPercentage, key::kCharlie, key::kDealerAction,
-                                    key::kTheme, key::kCardTheme, key::kChipTheme, key::kLanguage, key::kLevel,
-                                    key::kPoints, key::kTotalTime, key::kWinCount}) {
+        for (const key::Key name :
+             {key::kDeckCount, key::kPenetrationPercentage, key::kCharlie, key::kDealerAction, key::kTheme,
+              key::kCardTheme, key::kChipTheme, key::kLanguage, key::kLevel, key::kPoints, key::kTotalTime,
+              key::kWinCount}) {
             rig.Store(name, absurd);
         }
         rig.Store(key::kLevelBonusDisabled, 1);

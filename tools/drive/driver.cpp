@@ -18,15 +18,6 @@ constexpr double kStrongestTilt = 100;
 /// The real time that a run spends waiting for the web host, all in all.
 constexpr auto kDownloadPatience = 3000ms;
 
-services::Rank ParseRank(std::string_view word) {
-    constexpr std::string_view kNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    const auto* found = std::ranges::find(kNames, word);
-    if (found == std::end(kNames)) {
-        throw std::invalid_argument('"' + std::string(word) + "\" is not a rank (A, 2 to 10, J, Q, K)");
-    }
-    return static_cast<services::Rank>(found - kNames + 1);
-}
-
 void WritePng(art::Image image, const std::string& file) {
     const cairo_status_t status = cairo_surface_write_to_png(art::SurfaceOver(image).get(), file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(file + " cannot be written");
@@ -142,8 +133,8 @@ void Driver::Resize(Arguments arguments) {
 }
 
 void Driver::Shoe(Arguments arguments) {
-    std::vector<services::Rank> ranks{ParseRank(arguments.Word())};
-    while (!arguments.AtEnd()) ranks.push_back(ParseRank(arguments.Word()));
+    std::vector<services::Rank> ranks{stacking::ParseRank(arguments.Word())};
+    while (!arguments.AtEnd()) ranks.push_back(stacking::ParseRank(arguments.Word()));
     if (!stacking::StackShoe(session_.GetEngine().world, ranks)) {
         throw std::invalid_argument("this scene has no shoe that can take these cards");
     }

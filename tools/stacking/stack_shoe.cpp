@@ -1,5 +1,8 @@
 #include "stacking/stack_shoe.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "services/scenes.h"
 #include "stacking/deck_mender.h"
 #include "table/deck.h"
@@ -10,6 +13,8 @@ namespace {
 
 using services::Rank;
 
+constexpr std::string_view kRankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+
 bool Replace(std::span<services::PlayingCard> cards, std::span<const Rank> ranks) {
     if (ranks.size() > cards.size()) return false;
     for (std::size_t i = 0; i < ranks.size(); ++i) cards[i].rank = ranks[i];
@@ -17,6 +22,18 @@ bool Replace(std::span<services::PlayingCard> cards, std::span<const Rank> ranks
 }
 
 }  // namespace
+
+std::string_view RankName(Rank rank) {
+    return kRankNames[static_cast<int>(rank) - 1];
+}
+
+Rank ParseRank(std::string_view word) {
+    const auto* found = std::ranges::find(kRankNames, word);
+    if (found == std::end(kRankNames)) {
+        throw std::invalid_argument('"' + std::string(word) + "\" is not a rank (A, 2 to 10, J, Q, K)");
+    }
+    return static_cast<Rank>(found - kRankNames + 1);
+}
 
 bool StackShoe(platform::World& world, std::span<const Rank> ranks) {
     if (auto* trainer = world.MainCamera().Get<trainer::CountInstructions>()) {
