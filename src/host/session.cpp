@@ -1,5 +1,8 @@
 #include "host/session.h"
 
+#include "host/overlays/profile_views.h"
+#include "host/overlays/video_clip.h"
+
 namespace host {
 namespace {
 
@@ -48,7 +51,9 @@ Session::Session(const Surroundings& surroundings, platform::PixelSize window, s
 void Session::ConnectServices() {
     store_.onFailure = [this] { Notify(kCannotSave); };
     device_.onDeadLink = [this] { Notify(kDeadLink); };
-    videos_.onShow = profile_.onShowLeaderboards = profile_.onShowAchievements = device_.onDeadLink;
+    videos_.onShow = [this] { overlay_.Open(VideoClip(Context(), videos_.onRewarded)); };
+    profile_.onShowLeaderboards = [this] { overlay_.Open(LeaderboardsView(Context(), profile_.Kept())); };
+    profile_.onShowAchievements = [this] { overlay_.Open(AchievementsView(Context(), profile_.Kept())); };
 }
 
 platform::Input& Session::GetInput() {
@@ -114,6 +119,10 @@ Frame Session::LastFrame() const {
 
 services::LanguageIndex Session::Language() const {
     return services::StoredLanguage(game_->engine.prefs);
+}
+
+ViewContext Session::Context() {
+    return {game_->engine.resources, Language(), device_.UserLocale()};
 }
 
 void Session::Notify(const Localized& text) {

@@ -56,6 +56,7 @@ private:
     void UpdatePause();
     void FitCoveredGame();
     services::LanguageIndex Language() const;
+    ViewContext Context();
     void Notify(const services::Localized& text);
 
     platform::PixelSize window_;

@@ -34,6 +34,7 @@ struct PictureDraw {
     Affine transform;  ///< To GUI points.
     Color tint;
     Material material;
+    std::optional<Rect> clip;  ///< In GUI points.
 };
 
 /// A picture of the world, not of the GUI.

@@ -75,9 +75,8 @@ float Gui::ScrollView(const Rect& rect, const Style& style, std::string_view tex
     const Style wrapped = style.Wrapped();
     const float height = TextHeight(text, wrapped, rect.width);
     scroll = std::clamp(scroll, 0.0f, std::max(height - rect.height, 0.0f));
-    if (TextDraw* draw = PaintText({rect.x, rect.y - scroll, rect.width, height}, wrapped, text)) {
-        draw->clip = transform_.Bounds(rect);
-    }
+    const auto clip = Clip(rect);
+    PaintText({rect.x, rect.y - scroll, rect.width, height}, wrapped, text);
     return scroll;
 }
 
@@ -151,13 +150,13 @@ bool Gui::Claim(const ControlId& id, const Rect& rect) {
 
 void Gui::PaintPicture(const Rect& rect, const Picture& picture) {
     if (!IsRepaint() || !picture || tint_.a < kFaintestAlpha) return;
-    list_->gui.emplace_back(PictureDraw{picture, rect, transform_, tint_.Clamped()});
+    list_->gui.emplace_back(PictureDraw{picture, rect, transform_, tint_.Clamped(), {}, clip_});
 }
 
-TextDraw* Gui::PaintText(const Rect& rect, const Style& style, std::string_view text) {
-    if (!IsRepaint() || text.empty() || tint_.a < kFaintestAlpha) return nullptr;
-    return &std::get<TextDraw>(list_->gui.emplace_back(
-        TextDraw{std::string(text), style.text, Inside(rect, style.padding), transform_, tint_.Clamped()}));
+void Gui::PaintText(const Rect& rect, const Style& style, std::string_view text) {
+    if (!IsRepaint() || text.empty() || tint_.a < kFaintestAlpha) return;
+    list_->gui.emplace_back(TextDraw{std::string(text), style.text, Inside(rect, style.padding), transform_,
+                                     tint_.Clamped(), clip_});
 }
 
 }  // namespace platform

@@ -66,6 +66,8 @@ public:
     Scoped<Color> Tint(Color color) { return {tint_, color}; }
     /// Takes the place of the tint's alpha.
     Scoped<Color> Fade(float alpha) { return Tint(SetAlpha(tint_, alpha)); }
+    /// Takes the place of the area outside which nothing is drawn. Presses are not cut off.
+    Scoped<std::optional<Rect>> Clip(const Rect& rect) { return {clip_, transform_.Bounds(rect)}; }
     Color CurrentTint() const { return tint_; }
 
     /// True in the last pass of a frame, the one that is seen.
@@ -104,13 +106,14 @@ private:
     bool UnderFinger(const Rect& rect) const;
     bool Claim(const ControlId& id, const Rect& rect);
     void PaintPicture(const Rect& rect, const Picture& picture);
-    TextDraw* PaintText(const Rect& rect, const Style& style, std::string_view text);
+    void PaintText(const Rect& rect, const Style& style, std::string_view text);
 
     TextMeasurer& measurer_;
     DrawList* list_ = nullptr;
     Event event_ = Event::Repaint;
     Affine transform_;
     Color tint_;
+    std::optional<Rect> clip_;
     Vec2 finger_;
     std::string_view typed_;
     std::vector<ControlId> controls_;

@@ -15,9 +15,8 @@ void SpriteBatch::Add(const Sprite& sprite, const Affine& toWorld, std::string_v
     const Rect rect = Rect::Around({}, sprite.size * pixelsPerUnit_);
     const Affine transform =
         worldToGui_ * toWorld * Affine::Scaling({1 / pixelsPerUnit_, -1 / pixelsPerUnit_});
-    list_.sprites.push_back({{sprite.picture, rect, transform, tint.Clamped(), sprite.material},
-                             std::string(tag),
-                             sprite.sortingOrder});
+    PictureDraw picture{sprite.picture, rect, transform, tint.Clamped(), sprite.material};
+    list_.sprites.push_back({std::move(picture), std::string(tag), sprite.sortingOrder});
 }
 
 World::~World() {

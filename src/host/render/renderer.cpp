@@ -5,6 +5,14 @@ namespace host {
 using platform::DrawList;
 using platform::Rect;
 
+namespace {
+
+Rect Narrowed(const Rect& clip, const std::optional<Rect>& inGui, const DrawList& list) {
+    return inGui ? Intersection(clip, list.toWindow.Bounds(*inGui)) : clip;
+}
+
+}  // namespace
+
 void Renderer::Attach(SDL_Renderer* target) {
     canvas_ = std::make_unique<Canvas>(Canvas{target, Quads(target), TextDrawer(target, typesetter_, pace_)});
 }
@@ -32,10 +40,10 @@ void Renderer::Collect(const DrawList& list, const Rect& clip) {
     for (const platform::SpriteDraw& sprite : list.sprites) CollectPicture(sprite, list, clip);
     for (const auto& element : list.gui) {
         if (const auto* text = std::get_if<platform::TextDraw>(&element)) {
-            items_.push_back(
-                {&list, text->clip ? Intersection(clip, list.toWindow.Bounds(*text->clip)) : clip, text});
+            items_.push_back({&list, Narrowed(clip, text->clip, list), text});
         } else {
-            CollectPicture(std::get<platform::PictureDraw>(element), list, clip);
+            const auto& picture = std::get<platform::PictureDraw>(element);
+            CollectPicture(picture, list, Narrowed(clip, picture.clip, list));
         }
     }
 }

@@ -15,6 +15,8 @@ constexpr int kFramesToRest = 4;
 // How many raster sizes there are between one size and its double.
 constexpr float kSizesAtRest = 512;
 constexpr float kSizesInMotion = 3;
+/// Turned letters cannot lie on whole pixels; a finer raster keeps filtering from softening them.
+constexpr float kTurnedOversampling = 1.6f;
 // In pixels to the em. Smaller text is not drawn, and larger text is stretched.
 constexpr float kSmallestEm = 0.5f;
 constexpr float kLargestEm = 512;
@@ -58,7 +60,8 @@ void TextDrawer::Draw(Quads& quads, const platform::TextDraw& draw, const platfo
     const float exact = std::exp2(std::round(std::log2(zoom) * kSizesAtRest) / kSizesAtRest);
     const float stepped = std::exp2(std::ceil(std::log2(zoom) * kSizesInMotion) / kSizesInMotion);
     const bool atRest = IsAtRest(block, exact, std::abs(ZoomOf(draw.transform) - 1) < 1e-5f);
-    const float scale = std::min(atRest ? exact : stepped, kLargestEm / block->Em());
+    const float wanted = (atRest ? exact : stepped) * (IsUpright(toWindow) ? 1 : kTurnedOversampling);
+    const float scale = std::min(wanted, kLargestEm / block->Em());
     Affine fromRaster = toWindow * Affine::Scaling({1 / scale, 1 / scale});
     if (atRest && scale == exact && IsUpright(toWindow) && toWindow.a > 0 && toWindow.d > 0) {
         fromRaster = Affine::Translation({std::round(toWindow.tx), std::round(toWindow.ty)});

@@ -57,7 +57,7 @@ const StyledText::Ornament* StyledText::OrnamentFor(char mark) {
     static constexpr Ornament kOrnaments[] = {
         {'{', "◆", "Vollkorn", 0.55f, 0.17f},
         {'^', "♠", "Noto Sans CJK SC", 0.8f, 0.05f},
-        {'~', "▶", "Vollkorn", 0.7f, 0.11f},
+        {'~', "▶", "Vollkorn", 0.7f, 0.09f},
         {'*', "₺", nullptr, 1, 0},
     };
     const auto* found = std::ranges::find(kOrnaments, mark, &Ornament::mark);
