@@ -14,6 +14,8 @@ constexpr Localized kDeal{"DAĞIT", "DEAL", "REPARTIR", "DAR", "DISTRIBUER", "Р
 constexpr PerLanguage<int> kDealDivisor{18, 18, 27, 18, 30, 30, 18, 18};
 /// In the order of `ThemeId`.
 constexpr Color kDealColors[] = {kColorGreen, kColorBlue, kColorRed, kColorBlack, kColorPurple};
+constexpr Color kBrass = Color::Hex(0xfdd017);
+constexpr Color kSteel = Color::Hex(0xd8dce2);
 
 /// What the rack prints on a blank chip, at the screen's height over `divisor`.
 struct ChipCaption {
@@ -71,12 +73,22 @@ void DrawEarnChipsButton(const View& view) {
     }
 }
 
+/// The deal button has the colour of the felt; a metal rim sets it off.
+void DrawRim(const View& view, const Rect& button) {
+    const Color metal = view.deck.theme.id == ThemeId::Onyx ? kSteel : kBrass;
+    const auto tint = view.gui.Tint(SetAlpha(metal, view.deck.fades.alphaPitch));
+    const double rim = 0.011 * view.h;
+    view.gui.Box(Rect::Around(button.Center(), {button.width + rim, button.height + rim}),
+                 view.styles.button);
+}
+
 void DrawDealButton(const View& view) {
     table::Deck& deck = view.deck;
     const ThemeId theme = deck.theme.id;
     // These two have a larger bet circle.
     const double drop = theme == ThemeId::Azure || theme == ThemeId::Roseate ? 0.02 * view.h : 0;
     const Rect rect{view.centerX - 0.12 * view.h, 0.7 * view.h + drop, 0.24 * view.h, 0.12 * view.h};
+    DrawRim(view, rect);
     const auto fade = view.gui.Fade(deck.fades.alphaPitch);
     const Style caption = view.styles.label.Sized(view.h / view(kDealDivisor)).Bold();
     if (view.ColoredButton(rect, kDealColors[static_cast<int>(theme)], caption, view(kDeal))) {

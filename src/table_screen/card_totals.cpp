@@ -9,9 +9,6 @@ namespace {
 using table::kTwentyOne;
 using table::PlayerHand;
 
-constexpr Color kLime{0, 1, 0};
-/// Light enough to be read on the red box of a lost hand.
-constexpr Color kRed{1, 0.38f, 0.33f};
 /// The width of a soft total's box, in widths of a plain one.
 constexpr float kSoftWidth = 2.15f;
 
@@ -38,8 +35,8 @@ Total TotalOf(const View& view, const PlayerHand& hand) {
     const int value = hand.BestHandTotal();
     const bool decided = table::IsOutcomeShown(view.deck);
     return {value, hand.IsSoft() && !hand.finished && value < kTwentyOne,
-            value == kTwentyOne ? kLime
-            : hand.IsBusted()   ? kRed
+            value == kTwentyOne ? kGoodText
+            : hand.IsBusted()   ? kBadText
                                 : platform::kWhite,
             decided ? view.styles.resultTotals.For(hand.GetResult()) : view.styles.total};
 }
@@ -53,7 +50,7 @@ void DrawDealerTotal(const View& view) {
     const int value = round.DealerViewableTotal();
     const bool soft = !round.hole.IsClosed() && round.dealer.IsSoft() && value < kTwentyOne;
     const auto zoom = view.gui.Zoom(view.deck.zooms.dealerTotalScale, box.Center());
-    DrawTotal(view, box, {value, soft, value > kTwentyOne ? kRed : platform::kWhite, view.styles.total});
+    DrawTotal(view, box, {value, soft, value > kTwentyOne ? kBadText : platform::kWhite, view.styles.total});
 }
 
 void DrawPlayerTotal(const View& view) {

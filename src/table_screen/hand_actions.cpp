@@ -111,10 +111,11 @@ void DrawSplit(const View& view) {
     if (ActionButton(view, kSplitPlace, kColorPurple, kSplit)) table::Split(view.deck);
 }
 
-/// Centred `across` from the middle, or as near to that as the screen's edge allows.
-void DrawHintText(const View& view, const Caption& caption, double across, double down) {
-    const double width = 1.5 * view.eighth;
-    const double left = std::clamp(view.centerX + across - width / 2, 0.0, std::max(view.w - width, 0.0));
+/// Beside the player's cards, and smaller if the screen leaves little room there.
+void DrawHintText(const View& view, const Caption& caption, Side side, double down) {
+    const double gap = 0.095 * view.h;
+    const double width = std::min(0.18 * view.h, 0.49 * view.w - gap);
+    const double left = side == Side::Left ? view.centerX - gap - width : view.centerX + gap;
     view.gui.Label({left, down * view.eighth, width, 0},
                    view.styles.label.Sized(view.h / view(caption.divisor)).Fitted(), view(caption.text));
 }
@@ -125,10 +126,10 @@ void DrawPlayHint(const View& view) {
     const double e = view.eighth;
     const auto fade = view.gui.Fade(view.HintAlpha(1));
     if (hint == table::PlayHint::DoubleTap) {
-        DrawHintText(view, kDoubleTapHint, 0.184 * view.h, view(kDoubleTapHintY));
+        DrawHintText(view, kDoubleTapHint, Side::Right, view(kDoubleTapHintY));
         view.gui.Box({view.centerX + 1.3 * e, 5.2 * e, 0.6 * e, 0.6 * e}, view.styles.hit);
     } else {
-        DrawHintText(view, kSwipeHint, -0.185 * view.h, view(kSwipeHintY));
+        DrawHintText(view, kSwipeHint, Side::Left, view(kSwipeHintY));
         view.gui.Box({view.centerX - 0.8 * e, 5.75 * e, 2 * e, 0.8 * e}, view.styles.swipe);
     }
 }

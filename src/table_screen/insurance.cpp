@@ -19,7 +19,7 @@ constexpr PerLanguage<int> kNotBlackjackDivisor{35, 35, 45, 35, 35, 35, 35, 52};
 
 void DrawQuestion(const View& view) {
     const table::Deck& deck = view.deck;
-    const double width = view(kQuestionWidth) * view.eighth;
+    const double width = std::min(view(kQuestionWidth) * view.eighth, 0.96 * view.w / deck.data.scaleFactor);
     const auto zoom = view.gui.Zoom(view.Pulsing(deck.zooms.insuranceScale) * deck.data.scaleFactor,
                                     {view.centerX, 0.45 * view.h});
     view.Banner({view.centerX - width / 2, 4.05 * view.eighth, width, 0.68 * view.eighth},

@@ -60,7 +60,9 @@ std::string_view LabelOf(const View& view, const PlayerHand& hand) {
 /// On the Onyx table's black banners it is the text that has the result's colour.
 Style BannerStyle(const View& view, const ResultStyles& styles, const PlayerHand& hand, double size) {
     const Result result = hand.GetResult();
-    const Color onBlack{result == Result::Won ? 0.0f : 1.0f, result == Result::Lost ? 0.0f : 1.0f, 0};
+    const Color onBlack = result == Result::Won    ? kGoodText
+                          : result == Result::Lost ? kBadText
+                                                   : Color{1, 1, 0};
     return styles.For(result).Sized(size).Bold().Colored(IsOnyx(view) ? onBlack : platform::kWhite);
 }
 
@@ -72,8 +74,10 @@ double CardTotalLeft(const View& view) {
 double HalfBannerWidth(const View& view) {
     const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
     const auto characters = std::ranges::count_if(LabelOf(view, view.deck.round.player), startsCharacter);
-    return std::max((0.8 + 0.08 * static_cast<double>(characters)) * view.eighth,
-                    2 * (CardTotalLeft(view) - view.centerX) + 1.5 * view.h / 18);
+    const double side = view.h / 18.0;
+    const double forText =
+        std::min((0.8 + 0.08 * static_cast<double>(characters)) * view.eighth, view.w - side);
+    return std::max(forText, 2 * (CardTotalLeft(view) - view.centerX) + 1.5 * side);
 }
 
 void DrawHalfBanner(const View& view) {
@@ -107,6 +111,7 @@ void DrawOutcomeBanners(const View& view) {
     const table::Round& round = view.deck.round;
     if (!table::IsOutcomeShown(view.deck) || round.player.outcome == Outcome::None) return;
     if (!round.IsSplit()) return DrawHalfBanner(view);
+    const auto fit = view.gui.Zoom(view.deck.data.scaleFactor, {view.centerX, 6.07 * view.eighth});
     DrawSplitBanner(view, round.player, -2.25, -1.125, false);
     DrawSplitBanner(view, round.split, 0.05, 1.075, !round.split.IsBusted());
 }

@@ -20,10 +20,10 @@ void DrawTableControls(const View& view) {
     DrawShoePanel(view);
     DrawBetting(view);
     DrawHandActions(view);
+    DrawPrize(view);
     DrawOutcomeBanners(view);
     DrawCardTotals(view);
     DrawInsurancePrompt(view);
-    DrawPrize(view);
     DrawNotBlackjack(view);
     DrawLevelBanner(view);
 }

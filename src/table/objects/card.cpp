@@ -20,6 +20,7 @@ constexpr float kStep = 0.2343085f;
 constexpr float kJumboStep = 0.3f;
 constexpr float kDoubledStep = 0.3843085f;
 constexpr float kFanDegrees = 4;
+constexpr float kHalfCardAndMargin = services::kCardSize.x / 2 + 0.1f;
 
 /// The hole card is lifted towards the eye as it turns.
 constexpr Vec2 kLifted{1.1f, 1.2f};
@@ -57,13 +58,20 @@ void Card::Update(float dt) {
 
 Vec2 Card::Place() const {
     const Round& round = deck_.round;
+    const auto count = static_cast<float>(round.At(owner_).Count());
+    const float step = perpendicular_ ? kDoubledStep : deck_.cardDesign.jumboIndex ? kJumboStep : kStep;
     Vec2 first = owner_ == Seat::Dealer ? kDealerHand : kSplitHand;
     if (owner_ == Seat::Player) first = round.IsSplit() ? kMainHandAfterSplit : kPlayerHand;
-    const float step = perpendicular_ ? kDoubledStep : deck_.cardDesign.jumboIndex ? kJumboStep : kStep;
     // A growing hand moves left, to stay near its middle.
-    const float offset =
-        (owner_ == Seat::Player ? -0.09f : -0.08f) * static_cast<float>(round.At(owner_).Count());
-    return {first.x + step * static_cast<float>(cardOrder_) + offset, first.y};
+    first.x -= (owner_ == Seat::Player ? 0.09f : 0.08f) * count;
+
+    // On a narrow screen the hands of a split move inwards, as far as they can without meeting.
+    const float outermost = engine_.world.ScreenToWorld({engine_.screen.Width(), 0}).x - kHalfCardAndMargin;
+    first.x = std::max(first.x, -outermost);
+    if (owner_ == Seat::Split) {
+        first.x = std::min(first.x, std::max(outermost - step * (count - 1), kHalfCardAndMargin));
+    }
+    return {first.x + step * static_cast<float>(cardOrder_), first.y};
 }
 
 void Card::Turn(float dt) {

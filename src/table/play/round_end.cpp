@@ -52,7 +52,6 @@ Routine ResetAll(Deck& deck) {
     round.phase = Phase::Settled;
     BookRound(deck);
     services::ShuffleSound::Remove(deck.engine);
-    deck.fades.ResetHud();
 
     co_await Wait::Seconds(kBeforeClearable);
 
