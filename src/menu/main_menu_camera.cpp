@@ -39,6 +39,7 @@ void DrawScreen(Menu& menu) {
 }
 
 void DrawMenu(Menu& menu) {
+    DrawVignette(menu);
     if (menu.data.settings.languageTesting) DrawDeveloperButtons(menu);
     const auto tint = menu.Tint(menu.fades.alpha);
     if (!DrawDialog(menu)) DrawScreen(menu);

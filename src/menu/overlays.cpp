@@ -1,5 +1,7 @@
 #include "menu/overlays.h"
 
+#include "menu/dialogs/dialogs.h"
+
 namespace menu {
 namespace {
 
@@ -19,7 +21,7 @@ void DrawLogo(Menu& menu) {
     const auto tint = menu.Tint(menu.fades.alphaLogo);
     const bool pressed =
         menu.gui.Button(at.Centered(at.h / 16, at.HeightOver(2), at.HeightOver(8)), menu.styles.logo);
-    if (pressed && menu.HubReady() && menu.stage == MenuStage::Hub && !menu.dialogs.AnyOpen())
+    if (pressed && menu.HubReady() && menu.stage == MenuStage::Hub && !AnyDialogOpen(menu.dialogs))
         OpenAbout(menu);
 
     const auto glow = menu.Tint(
@@ -37,6 +39,11 @@ void DrawChristmasHat(Menu& menu) {
 }
 
 }  // namespace
+
+void DrawVignette(Menu& menu) {
+    const auto tint = menu.Tint(menu.fades.alphaLogo);
+    menu.gui.Box({0, 0, menu.layout.w, menu.layout.h}, menu.styles.vignette);
+}
 
 void DrawOverlays(Menu& menu) {
     DrawLogo(menu);

@@ -56,6 +56,8 @@ public:
     Style Notification() const;
     Style TextField() const;
 
+    const LazyStyle vignette = Box("Menu/vignette");
+
     // Over everything.
     const LazyStyle logo;
     const LazyStyle glowText;
@@ -69,6 +71,7 @@ public:
     const LazyStyle white = Box("white");
     const LazyStyle black = Box("black");
     const LazyStyle whiteDot = Box("whiteDot");
+    const LazyStyle shade = Box("Menu/shade");
     const LazyStyle sunburst = Box("Menu/sunburst");
     const LazyStyle rate = Box("Menu/rate");
     const LazyStyle insuranceYes = Button("Menu/insuranceYes");

@@ -80,7 +80,7 @@ void DrawTopToast(Menu& menu) {
 void DrawBoard(Menu& menu, double y, double height, std::string_view text, double textSize,
                double textBottom) {
     const Layout& at = menu.layout;
-    const double textTop = y + 0.025 * at.h;
+    const double textTop = y + 0.03 * at.h;
     menu.gui.Box(at.Centered(y, at.h / 2, height), menu.styles.rate);
     menu.gui.Label(at.Centered(textTop, 0.4 * at.h, textBottom - textTop),
                    menu.styles.Message().Sized(at.Nearest(textSize)), text);

@@ -17,6 +17,24 @@ void PaintSunburst(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+/// The dusk around a lamp that hangs over the play chip.
+void PaintVignette(cairo_t* cr) {
+    constexpr Ink kDusk = Rgb(0x020604);
+    SetRadial(cr, {0, -13}, 0.8 * kEmblemSide,
+              {{0.1, kDusk.Faded(0)},
+               {0.35, kDusk.Faded(0.12)},
+               {0.65, kDusk.Faded(0.32)},
+               {1, kDusk.Faded(0.55)}});
+    cairo_paint(cr);
+}
+
+/// Darkens the ground of a coloured text.
+void PaintShade(cairo_t* cr) {
+    SetRadial(cr, {}, kEmblemSide / 2,
+              {{0.35, kBlack.Faded(0.72)}, {0.7, kBlack.Faded(0.3)}, {1, kBlack.Faded(0)}});
+    cairo_paint(cr);
+}
+
 void PaintSnowflake(cairo_t* cr) {
     const auto arms = [](cairo_t* pen) {
         for (int arm = 0; arm < 6; ++arm) {
@@ -24,9 +42,9 @@ void PaintSnowflake(cairo_t* cr) {
             Path(pen, "M0-10V-44M-8-40L0-33L8-40M-12-30L0-21L12-30M0-10L8.7-5");
         }
     };
-    Halo(cr, {}, 48, kWhite.Faded(0.3));
+    Halo(cr, {}, 48, kWhite.Faded(0.16));
     arms(cr);
-    Stroke(cr, Rgb(0xf2f9ff, 0.92), 3.4);
+    Stroke(cr, Rgb(0xdcefff, 0.6), 2.8);
 }
 
 /// Tufts of fur along a line from `from` to `to`, which bows upwards by `bow`.
@@ -91,6 +109,8 @@ void AddDecorations(Catalogue& catalogue) {
         catalogue.Add(name, {side, side}, Centred(side, paint));
     };
     addSquare("Menu/sunburst", 288, PaintSunburst);
+    addSquare("Menu/vignette", 256, PaintVignette);
+    addSquare("Menu/shade", 64, PaintShade);
     addSquare("Menu/snow", 64, PaintSnowflake);
     addSquare("Menu/christmasHat", 96, PaintChristmasHat);
     addSquare("Menu/arrowRight", 48, PaintArrow);

@@ -70,7 +70,7 @@ std::string DailyMessage(const Menu& menu) {
 /// The rays behind the falling chips, and the words between them and the button.
 void DrawCelebration(Menu& menu, const ChipRain& rain, double sunburstY, std::string_view message) {
     const Layout& at = menu.layout;
-    DrawSunburst(menu, {at.cx, sunburstY}, 0.3 * at.h, -1, rain.SunburstAlpha());
+    DrawSunburst(menu, {at.cx, sunburstY}, 0.39 * at.h, -1, rain.SunburstAlpha());
     menu.gui.Label(at.Centered(0.505 * at.h, at.h / 2, 0.19 * at.h), menu.styles.Message(), message);
 }
 

@@ -25,6 +25,10 @@ const Link* FirstOpen(const Dialogs& dialogs) {
 
 }  // namespace
 
+bool AnyDialogOpen(const Dialogs& dialogs) {
+    return FirstOpen(dialogs) != nullptr;
+}
+
 bool DrawDialog(Menu& menu) {
     const Link* link = FirstOpen(menu.dialogs);
     if (link) link->draw(menu);

@@ -5,6 +5,7 @@
 /// The menu's modal dialogs. Each `Draw` also handles the presses of its buttons.
 namespace menu {
 
+bool AnyDialogOpen(const Dialogs& dialogs);
 /// Draws the first of the pending dialogs; false if there is none.
 bool DrawDialog(Menu& menu);
 /// Gives the back key to the dialogs; false if none of them takes it.

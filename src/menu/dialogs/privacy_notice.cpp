@@ -47,10 +47,10 @@ Style SmallPrint(const Menu& menu) {
 void DrawMessage(Menu& menu) {
     const Layout& at = menu.layout;
     const Measures& measures = kMeasures[menu.language];
-    const double textTop = measures.iconY * at.u + 0.07 * at.h;
+    const double textTop = measures.iconY * at.u + 0.065 * at.h;
     menu.gui.Box(at.Centered(measures.boardY * at.u, 0.48 * at.h, measures.boardHeight * at.h / 240),
                  menu.styles.rateBox);
-    menu.gui.Label(at.Centered(textTop, 0.39 * at.h, 0.655 * at.h - textTop),
+    menu.gui.Label(at.Centered(textTop, 0.39 * at.h, 0.65 * at.h - textTop),
                    menu.styles.Message().Sized(at.Nearest(measures.textSize)), kNotice[menu.language]);
     menu.gui.Box(Square(at.mid - 0.175 * at.h, measures.iconY * at.u, 0.05 * at.h), menu.styles.dataPrivacy);
     menu.gui.Label({at.mid - 0.11 * at.h, measures.signatureY * at.u, 0.3 * at.h, 0}, SmallPrint(menu),

@@ -21,7 +21,7 @@ constexpr Localized kSignIn{"<b>%1</b> hesabına giriş yapmak ister misin?",
                             "Хотите войти в <b>%1?</b>",
                             "要登录<b>%1</b>吗？",
                             "<b>%1</b>にログインしますか？"};
-constexpr PerLanguage<double> kTextSize{0.035, 0.035, 0.032, 0.033, 0.035, 0.035, 0.035, 0.035};
+constexpr PerLanguage<double> kTextSize{0.035, 0.035, 0.032, 0.033, 0.035, 0.035, 0.035, 0.029};
 
 Answer Ask(Menu& menu, const Dialog& dialog, std::string_view question) {
     const Layout& at = menu.layout;

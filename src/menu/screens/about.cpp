@@ -107,16 +107,16 @@ void DrawMaker(Menu& menu) {
                    kRightsNotice);
 }
 
-void DrawSupportId(Menu& menu) {
+void DrawSupportId(Menu& menu, double width) {
     const Layout& at = menu.layout;
-    const int size = at.Nearest(0.015);
-    const double half = at.AtMostScreen(at.h / 2) / 2;
-    const double split = at.mid - 0.1 * at.h;
-    menu.gui.Label({at.mid - half, 0.735 * at.h, half - 0.11 * at.h, 0.03 * at.h},
-                   menu.styles.Label().Sized(size).Aligned(Anchor::MiddleRight).Fitted(),
+    const Rect strip = at.Centered(0.725 * at.h, width, 0.045 * at.h);
+    const Style text = menu.styles.Label().Sized(at.Nearest(0.018));
+    const double gap = 0.006 * at.h;
+    menu.gui.Box(strip, menu.styles.TextField());
+    menu.gui.Label(Rect::At({at.mid - 3 * gap, strip.Center().y}), text.Aligned(Anchor::MiddleRight),
                    kSupportId[menu.language]);
-    menu.gui.Label({split, 0.73 * at.h, at.mid + half - split, 0.04 * at.h},
-                   menu.styles.TextField().Sized(size).Fitted(), menu.clientID);
+    menu.gui.Label({at.mid - gap, strip.Center().y, width / 2 - gap, 0},
+                   text.Aligned(Anchor::MiddleLeft).Fitted(), menu.clientID);
 }
 
 }  // namespace
@@ -126,8 +126,9 @@ void DrawAbout(Menu& menu) {
     DrawLinks(menu);
     DrawTitle(menu, kTitle[menu.language], 0.4);
     DrawMaker(menu);
-    DrawSupportId(menu);
-    DrawScrollingText(menu, at.Centered(0.385 * at.h, at.AtMostScreen(at.h / 2), 0.33 * at.h),
+    const double width = at.AtMostScreen(at.h / 2);
+    DrawSupportId(menu, width);
+    DrawScrollingText(menu, at.Centered(0.385 * at.h, width, 0.33 * at.h),
                       menu.styles.Label().Sized(at.HeightOver(50)).Aligned(Anchor::UpperCenter),
                       CreditsText(menu));
     DrawBackButton(menu, Guard::UntilSettled);

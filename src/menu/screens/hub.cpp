@@ -16,8 +16,7 @@ constexpr LocalizedOrTurkish kShopLabel{"DÜKKAN",   "S%1",     "TIENDA", "LOJA"
 constexpr PerLanguage<int> kLabelDivisor{32, 29, 35, 32, 32, 32, 29, 32};
 
 constexpr Localized kNew{"YENİ", "NEW!", "NUEVO", "NOVO", "NEUF", "НОВЫЙ", "   新", "新た"};
-constexpr PerLanguage<int> kTileBadgeDivisor{34, 34, 45, 40, 35, 45, 30, 34};
-constexpr PerLanguage<int> kCornerBadgeDivisor{30, 30, 35, 35, 35, 35, 30, 30};
+constexpr PerLanguage<int> kBadgeDivisor{40, 40, 45, 40, 40, 45, 32, 40};
 
 /// The time left; the other languages have no such toast.
 constexpr PerLanguage<std::string_view, LanguageIndex::Spanish> kTimeLeft{
@@ -30,10 +29,13 @@ constexpr PerLanguage<std::string_view, LanguageIndex::Spanish> kTimeLeft{
     "",
     ""};
 
-void DrawBadge(Menu& menu, Vec2 center, int sizeDivisor) {
+void DrawBadge(Menu& menu, Vec2 center) {
+    const double u = menu.layout.u;
     const auto tint = menu.Tint(menu.fades.alphaNew * menu.fades.alpha, kLime);
     const auto turned = menu.gui.Rotate(-45, center);
-    menu.gui.Label(Rect::At(center), menu.styles.Label().Sized(menu.layout.HeightOver(sizeDivisor)).Bold(),
+    menu.gui.Box(Rect::Around(center, {1.2 * u, 0.5 * u}), menu.styles.shade);
+    menu.gui.Label(Rect::At(center),
+                   menu.styles.Label().Sized(menu.layout.HeightOver(kBadgeDivisor[menu.language])).Bold(),
                    kNew[menu.language]);
 }
 
@@ -80,8 +82,7 @@ bool Tile(Menu& menu, double y, const Style& picture, std::string_view caption, 
         menu.styles.Caption().Sized(at.HeightOver(kLabelDivisor[menu.language])).Aligned(Anchor::MiddleLeft),
         caption);
     const bool pressed = menu.gui.Button(tile, picture);
-    if (isNew)
-        DrawBadge(menu, {tile.x - 0.08 * at.u, tile.y + 0.04 * at.u}, kTileBadgeDivisor[menu.language]);
+    if (isNew) DrawBadge(menu, {tile.x - 0.08 * at.u, tile.y + 0.04 * at.u});
     return pressed && menu.HubReady();
 }
 
@@ -119,10 +120,11 @@ void DrawEarnChipsButton(Menu& menu) {
     const Rect button = Square(at.w - 0.8 * at.u, 7.15 * at.u, 0.75 * at.u);
     DrawSunburst(menu, button.Center(), 2 * at.u, -2,
                  menu.fades.alpha / 2 * (menu.spin.Pulsing() ? menu.spin.Pulse() : 1));
-    if (menu.badges.bonuses)
-        DrawBadge(menu, {at.w - 0.86 * at.u, 7.14 * at.u}, kCornerBadgeDivisor[menu.language]);
     const auto pulse = menu.gui.Zoom(0.95f + 0.1f * std::sin(menu.fades.rot / 4), button.Center());
     if (menu.gui.Button(button, menu.styles.earnChips) && menu.HubReady()) OpenBonuses(menu);
+    // On a tall screen it shrinks away from the last caption of the column.
+    const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, button.Center());
+    if (menu.badges.bonuses) DrawBadge(menu, {button.x - 0.02 * at.u, button.y + 0.02 * at.u});
 }
 
 }  // namespace

@@ -35,15 +35,20 @@ void DrawTip(Menu& menu) {
     const double y =
         at.h / 2 + column * kTipDepth[static_cast<int>(services::StoredTableTheme(menu.prefs).id)];
     const Style style = menu.styles.Label().Aligned(Anchor::UpperCenter);
+    const Style heading =
+        style.Sized(at.Nearest(0.03 * kColumn)).Bold(!InEnglish(menu)).Colored(kHeadingRed).Fitted();
+    const Style body = style.Sized(at.Nearest(0.04 * kColumn)).Wrapped();
+    const std::string_view tip = services::TipOfTheDay(menu.prefs, menu.language);
+    const Rect text = at.Centered(y + 0.06 * column, 0.7 * column);
+    const double margin = 0.03 * column;
+    const double bottom = text.y + menu.gui.TextHeight(tip, body, text.width);
+
     const auto zoom = menu.ZoomPanel();
     const auto tint = menu.Tint(1);
-    menu.gui.Label(
-        at.Centered(y, 0.7 * column),
-        style.Sized(at.Nearest(0.03 * kColumn)).Bold(!InEnglish(menu)).Colored(kHeadingRed).Fitted(),
-        kTipHeading[menu.language]);
-    menu.gui.Label(at.Centered(y + 0.02 * column, 0.7 * column),
-                   style.Sized(at.Nearest(0.04 * kColumn)).Wrapped(),
-                   Fill("\n%1", {services::TipOfTheDay(menu.prefs, menu.language)}));
+    menu.gui.Box(at.Centered(y - margin, text.width + 2 * margin, bottom - y + 2 * margin),
+                 menu.styles.statsBox);
+    menu.gui.Label(at.Centered(y, text.width), heading, kTipHeading[menu.language]);
+    menu.gui.Label(text, body, tip);
 }
 
 }  // namespace

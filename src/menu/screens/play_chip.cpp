@@ -64,15 +64,15 @@ void DrawPromptHand(Menu& menu) {
 
 void DrawSpinPrompt(Menu& menu) {
     const Layout& at = menu.layout;
-    const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, Pivot(at));
     const auto tint =
         menu.Tint(platform::TriangleWave(1.5 * menu.fades.rot, 10) / 10 * std::min(menu.fades.alpha, 1.0f));
     DrawPromptHand(menu);
 
+    const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, {at.cx + 0.2 * at.u, 1.7 * at.u});
     const int size = at.HeightOver(kSpinDivisor[menu.language]);
     const Style style = menu.styles.Label().Sized(size).Aligned(Anchor::MiddleLeft).Fitted();
     const auto line = [&](double x, double y) {
-        return Rect(at.cx + x * at.u, y * at.u, (2.18 - x) * at.u, 0);
+        return Rect(at.cx + x * at.u, y * at.u, (2.1 - x) * at.u, 0);
     };
     if (kSpin[menu.language] != kSpin[LanguageIndex::English]) {
         menu.gui.Label(line(1.1, 1.9), style, kSpin[menu.language]);
@@ -102,7 +102,7 @@ void DrawWinnings(Menu& menu) {
 
     const auto full = menu.Tint(menu.fades.alpha, color);
     const auto pulse = menu.gui.Zoom(factor * factor, Pivot(at));
-    menu.gui.Label(LineAt(at.cx, Pivot(at).y, 1.2 * at.u),
+    menu.gui.Label(LineAt(at.cx, Pivot(at).y, 0.95 * at.u),
                    menu.styles.Label().Sized(size / 0.85).Bold().Fitted(),
                    "+" + menu.FormatNumber(menu.economy.Payout(menu.spin.collected)));
 }

@@ -56,7 +56,7 @@ void DrawPromoPanel(Menu& menu) {
     const auto zoom = menu.ZoomPanel();
     menu.gui.Box({x - 2 * u, 3.15 * u, 4 * u, 2 * u}, menu.styles.rate);
     menu.gui.Box(Square(x - 0.3 * u, 3.35 * u, 0.6 * u), menu.styles.promoButton);
-    menu.gui.Label({x - 1.65 * u, 4.54 * u, 3.3 * u, 0.4 * u}, menu.styles.Message().Sized(at.Nearest(0.017)),
+    menu.gui.Label({x - 1.6 * u, 4.52 * u, 3.2 * u, 0.36 * u}, menu.styles.Message().Sized(at.Nearest(0.017)),
                    kInvitation[menu.language]);
     menu.promo.code.Draw(menu.engine, {x - 1.25 * u, 4 * u, 2 * u, 0.5 * u}, menu.styles.TextField());
     if (menu.gui.Button(Square(x + 0.8 * u, 4.05 * u, 0.4 * u), menu.styles.insuranceYes)) Confirm(menu);

@@ -17,6 +17,7 @@ constexpr Localized kStats{"İstatistikler", "Statistics", "Estadísticas", "Est
 constexpr Localized kLevel{"Seviye ve Puan",   "Level and Points", "Nivel y Puntos", "Nível e Pontos",
                            "Niveau et Points", "Уровни и Очки",    "等级和积分",     "レベル＆ポイント"};
 constexpr Localized kCash{"Para", "Cash", "Dinero", "Dinheiro", "Solde", "Наличные", "现金", "キャッシュ"};
+constexpr PerLanguage<int> kQuestionDivisor{25, 25, 25, 25, 25, 25, 30, 32};
 
 constexpr Color kRed{1, 0, 0, 1};
 
@@ -26,7 +27,7 @@ void DrawChoice(Menu& menu, int row, std::string_view caption, bool& chosen) {
     const Rect box = Square(at.mid + 0.11 * at.h, y + 0.13 * at.u, 0.4 * at.u);
     const Style style = menu.styles.Label().Sized(at.HeightOver(25)).Aligned(Anchor::MiddleRight).Fitted();
     const bool captionPressed =
-        menu.gui.Button({at.mid - 0.23 * at.h, y, 0.31 * at.h, 0.6 * at.u}, style, caption);
+        menu.gui.Button({at.mid - 0.21 * at.h, y, 0.29 * at.h, 0.6 * at.u}, style, caption);
 
     const auto tint = menu.Tint(menu.fades.alpha, kRed);
     if (menu.gui.Button(box, menu.styles.checkBox) || captionPressed) {
@@ -42,7 +43,8 @@ void DrawResetChoices(Menu& menu) {
     const Layout& at = menu.layout;
     const auto zoom = menu.ZoomPanel(0.95f);
     menu.gui.Box(at.Centered(2.25 * at.u, 0.54 * at.h, 3.9 * at.u), menu.styles.rateBox);
-    menu.gui.Label(at.Centered(2.6 * at.u, 0.45 * at.h, 1.25 * at.u), menu.styles.Message(),
+    menu.gui.Label(at.Centered(2.6 * at.u, 0.45 * at.h, 1.25 * at.u),
+                   menu.styles.Message().Sized(at.HeightOver(kQuestionDivisor[menu.language])),
                    kQuestion[menu.language]);
     DrawChoice(menu, 0, kStats[menu.language], menu.resets.stats);
     DrawChoice(menu, 1, kLevel[menu.language], menu.resets.level);

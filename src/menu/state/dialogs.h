@@ -26,10 +26,6 @@ struct Dialogs {
     Dialog quit{.fadeRate = 3};
     Dialog signIn{.fadeRate = 3};
 
-    bool AnyOpen() const {
-        return EarnedBonusCovered() || rating.open || earnedBonus.open || fairness.open || quit.open ||
-               signIn.open;
-    }
     bool DailyBonusCovered() const { return privacy.open || varnel.open || pellora.open; }
     bool EarnedBonusCovered() const { return DailyBonusCovered() || dailyBonus.open; }
 
