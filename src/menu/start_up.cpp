@@ -3,6 +3,7 @@
 #include "menu/dialogs/dialogs.h"
 #include "menu/spinning.h"
 #include "services/themes.h"
+#include "services/volume.h"
 
 namespace menu {
 namespace {
@@ -46,13 +47,6 @@ void Decorate(Menu& menu) {
     if (menu.christmas) menu.snow.emplace();
 }
 
-void ApplyVolume(platform::Engine& engine) {
-    constexpr int kMuted = 1;
-    constexpr int kUnmuted = 2;
-    const int stored = engine.prefs.GetInt(key::kVolume);
-    if (stored >= 0 && stored <= kUnmuted) engine.audio.SetVolume(stored == kMuted ? 0 : 1);
-}
-
 void OfferDailyBonus(Menu& menu) {
     menu.economy.OfferDailyBonus(menu.language);
     if (menu.economy.daily.amount <= 0) return;
@@ -76,7 +70,7 @@ void StartUp(Menu& menu) {
     NoteLaunch(menu);
     RaiseNotices(menu);
     Decorate(menu);
-    ApplyVolume(menu.engine);
+    services::ApplyVolume(menu.engine);
     OfferDailyBonus(menu);
     menu.engine.ads.HideBanner();
     StartSpinCooldown(menu);

@@ -15,6 +15,8 @@ using platform::Ease;
 constexpr Color kGold{1, 0.8f, 0, 1};
 /// From this bankroll on its number is all gold.
 constexpr float kGoldenCash = 100'000;
+/// Where the tutorial's strip has slid out of sight, in pages.
+constexpr float kLastPageGone = 5.1f;
 constexpr float kSlowMotion = 0.04f;
 /// What must not slow down with the game moves by a fixed step for each sixtieth of a real second.
 constexpr float kSteadyPace = 60 * platform::kFixedStep;
@@ -102,6 +104,7 @@ void EaseFirstRun(Deck& deck, float dt) {
     if (CurrentMode(deck) != Mode::GestureTutorial) return;
     Ease(deck.fades.alphaInstruction, 1.2f, 4, dt);
     Ease(deck.slides.instructionLerp, deck.panels.instructionLerpValue, 10, dt);
+    if (deck.slides.instructionLerp > kLastPageGone) CloseTutorial(deck);
 }
 
 void EaseBankruptcy(Deck& deck, float dt) {

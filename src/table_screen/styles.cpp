@@ -2,7 +2,7 @@
 
 namespace table_screen {
 
-Styles::Styles(table::Deck& deck) {
+Styles::Styles(table::Deck& deck) : panels(deck.engine.resources, deck.theme) {
     platform::Resources& resources = deck.engine.resources;
     const services::TableTheme& theme = deck.theme;
     const auto of = [&](std::string_view name) { return Style::Of(resources, name); };
@@ -22,6 +22,9 @@ Styles::Styles(table::Deck& deck) {
 
     hit = of("hit");
     swipe = of("swipe");
+    betting = of("betting");
+    swingRetrieve = of("swingRetrieve");
+    hand = of("hand");
 
     for (const table::Money value : services::kChipDenominations) {
         rackChips[value] = of(deck.chipSet.RackPicture(value));

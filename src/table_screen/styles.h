@@ -4,6 +4,7 @@
 
 #include "platform/style.h"
 #include "table/deck.h"
+#include "table_screen/panel_styles.h"
 
 namespace table_screen {
 
@@ -36,6 +37,9 @@ struct Styles {
     // The pictures of the hints.
     Style hit;
     Style swipe;
+    Style betting;
+    Style swingRetrieve;
+    Style hand;
 
     std::map<table::Money, Style> rackChips;
     Style holdRing;
@@ -53,6 +57,8 @@ struct Styles {
     ResultStyles banners;
     ResultStyles halfBanners;
     Style prize;
+
+    PanelStyles panels;
 };
 
 }  // namespace table_screen

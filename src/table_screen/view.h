@@ -22,6 +22,10 @@ inline constexpr Color kColorBlue = Color::Bytes(8, 115, 161);
 inline constexpr Color kColorPurple = Color::Bytes(199, 40, 180);
 inline constexpr Color kColorOrange = Color::Bytes(255, 121, 0);
 inline constexpr Color kColorBlack = Color::Bytes(50, 50, 50);
+inline constexpr Color kColorGold = Color::Hex(0xfdd017);
+
+/// The width of a 10:16 screen, in heights.
+inline constexpr double kColumn = 0.625;
 
 /// What every section of the screen draws with, for the length of one GUI pass.
 struct View {
@@ -34,7 +38,7 @@ struct View {
     const int h = deck.engine.screen.Height();
     const double centerX = w / 2.0;
     const double eighth = h / 8.0;
-    const double column = 0.625 * h;  ///< The width of a 10:16 screen of this height.
+    const double column = kColumn * h;
 
     /// The text, or the size, of the player's language.
     template <typename T, services::LanguageIndex Fallback>

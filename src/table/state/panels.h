@@ -10,9 +10,12 @@ enum class SettingsPage { Options, Rules, Privacy };
 
 /// What lies over the table. Timers are in seconds and are over when they are below 0.
 struct Panels {
+    static constexpr float kNoticeSeconds = 3;
+
     bool drawerOn = false;
     Panel open = Panel::None;
-    SettingsPage page = SettingsPage::Options;
+    SettingsPage page = SettingsPage::Options;       ///< The one that the settings button opens.
+    SettingsPage shownPage = SettingsPage::Options;  ///< It stays while the panel slides out.
 
     bool rulesShown = true;       ///< The first-run rules are confirmed.
     bool swipeShown = true;       ///< The gesture tutorial is closed.
@@ -34,6 +37,10 @@ struct Panels {
     void ClosePanel() {
         open = Panel::None;
         page = SettingsPage::Options;
+    }
+
+    bool PromptsForReset() const {
+        return tapOnceMoreToReset > 0 && open == Panel::Settings && shownPage == SettingsPage::Rules;
     }
 
     /// How dark the curtain over the table should be.
