@@ -1,6 +1,7 @@
 #include "art/interface/groups.h"
 #include "art/interface/laurel.h"
 #include "art/interface/palette.h"
+#include "art/motifs.h"
 
 namespace art {
 namespace {
@@ -67,10 +68,11 @@ void DrawBand(cairo_t* cr, Box band, const Silk& silk) {
 
 /// Calls `draw` as it is, then mirrored about the middle of a picture `width` wide.
 void OnBothSides(cairo_t* cr, double width, const std::function<void()>& draw) {
-    draw();
-    const Saved saved(cr, {width, 0});
-    cairo_scale(cr, -1, 1);
-    draw();
+    const Saved middle(cr, {width / 2, 0});
+    BothSides(cr, [&] {
+        const Saved corner(cr, {-width / 2, 0});
+        draw();
+    });
 }
 
 constexpr Size kBanner{400, 82};
