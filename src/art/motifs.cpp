@@ -55,6 +55,13 @@ void BothSides(cairo_t* cr, const std::function<void()>& draw) {
     }
 }
 
+Painter Centred(double side, Painter paint) {
+    return [side, paint = std::move(paint)](cairo_t* cr) {
+        const Saved saved(cr, {side / 2, side / 2}, 0, side / kEmblemSide);
+        paint(cr);
+    };
+}
+
 void ArcBetween(cairo_t* cr, double radius, double fromDegrees, double toDegrees) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, radius, FromUp(fromDegrees), FromUp(toDegrees));

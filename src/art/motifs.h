@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "art/canvas.h"
+#include "art/catalogue.h"
 
 /// Small shapes and textures that several families of pictures share.
 namespace art {
@@ -17,6 +18,12 @@ void Radially(cairo_t* cr, int count, double startDegrees, const std::function<v
 
 /// Calls `draw` as it stands and mirrored about the y axis.
 void BothSides(cairo_t* cr, const std::function<void()>& draw);
+
+/// Tiles, round buttons and their emblems are drawn in a square of this side, about its middle.
+inline constexpr double kEmblemSide = 100;
+
+/// `paint`, which draws in the emblems' square, as the painter of a picture `side` pixels wide.
+Painter Centred(double side, Painter paint);
 
 // Shapes: each adds to the current path.
 

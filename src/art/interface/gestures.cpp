@@ -3,6 +3,7 @@
 #include "art/interface/palette.h"
 #include "art/interface/props.h"
 #include "art/lettering.h"
+#include "art/motifs.h"
 
 namespace art {
 namespace {
@@ -87,20 +88,27 @@ void PaintStandPage(cairo_t* cr) {
     DrawPointingHand(cr, {{229, 54}, -24, 0.6}, Skin::kBare);
 }
 
+/// The table's level badge, its ring filled to `progress`, 0 to 1.
+void DrawLevelBadge(cairo_t* cr, Pose pose, const char* level, double progress) {
+    const Saved saved(cr, pose.at, pose.degrees, pose.scale);
+    DrawProp(cr, "LevelBar", {});
+    Text(cr, level, {}, {.size = 28});
+    Fill(cr, kWhite);
+    ArcBetween(cr, 40, 0, 360 * progress);
+    cairo_line_to(cr, 0, 0);
+    cairo_clip(cr);
+    DrawProp(cr, "LevelBarRing", {});
+}
+
 void PaintBonusPage(cairo_t* cr) {
-    constexpr Box kBar{56, 91, 234, 26};
-    for (const auto& [value, at] :
-         {std::pair{"50", Point{258, 48}}, {"500", {314, 46}}, {"100", {286, 32}}}) {
-        DrawProp(cr, std::string("ChipsOriginal/chip") + value, {at, at.x - 286, 0.62});
+    DrawLevelBadge(cr, {{56, 84}, 0, 1.35}, "7", 0.72);
+    DrawMotionArrow(cr, {{108, 84}, {140, 68}, {178, 78}, 10});
+    for (const auto& [value, degrees] : {std::pair{"50", 128.0}, {"500", 42.0}, {"100", 85.0}}) {
+        DrawProp(cr, std::string("ChipsOriginal/chip") + value,
+                 {Around({240, 78}, 68, degrees), degrees - 85, 0.58});
     }
-    DrawPlate(cr, kBar, 13, 2, kPianoFinish.Darker(0.4));
-    RoundedBox(cr, {kBar.x + 5, kBar.y + 5, 178, 16}, 8);
-    FillDownward(cr, {{0, Rgb(0xb8f58c)}, {0.4, Rgb(0x3cc24a)}, {1, Rgb(0x157a2a)}});
-    DrawMedal(cr, {46, 105}, 62, {"7", hue::kBlue});
-    DrawMedal(cr, {300, 105}, 62, {"8", hue::kBlue});
-    DrawMotionArrow(cr, {{78, 76}, {140, 26}, {224, 40}, 10});
-    DrawProp(cr, "spark", {{238, 104}, 0, 0.6});
-    DrawProp(cr, "spark", {{322, 18}, 0, 0.45});
+    DrawLevelBadge(cr, {{238, 78}, 0, 1.6}, "8", 1);
+    DrawProp(cr, "spark", {{204, 38}, 0, 0.6});
 }
 
 /// The way to the two options: the settings button, then their rows.

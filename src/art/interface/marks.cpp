@@ -1,16 +1,14 @@
 #include "art/interface/emblem.h"
 #include "art/interface/groups.h"
 #include "art/interface/laurel.h"
+#include "art/motifs.h"
 
 namespace art {
 namespace {
 
 /// Adds a square picture that `paint` draws about the origin, from -50 to 50.
 void AddSquare(Catalogue& catalogue, const std::string& name, double size, const Painter& paint) {
-    catalogue.Add(name, {size, size}, [=](cairo_t* cr) {
-        const Saved saved(cr, {size / 2, size / 2}, 0, size / 100);
-        paint(cr);
-    });
+    catalogue.Add(name, {size, size}, Centred(size, paint));
 }
 
 void AddEmblem(Catalogue& catalogue, const std::string& name, double size, const char* svg,

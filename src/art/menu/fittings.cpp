@@ -57,13 +57,6 @@ void ChipFace(cairo_t* cr, Ink ink, double turn) {
 
 }  // namespace
 
-Painter Centred(double side, Painter paint) {
-    return [side, paint = std::move(paint)](cairo_t* cr) {
-        const Saved saved(cr, {side / 2, side / 2}, 0, side / kEmblemSide);
-        paint(cr);
-    };
-}
-
 void AddButton(Catalogue& catalogue, const std::string& name, Size size, const Painter& paint,
                double pressedScale) {
     catalogue.Add(name, size, paint);

@@ -22,12 +22,6 @@ inline constexpr Ink kLamplight = Rgb(0xffd24a);
 
 inline constexpr Finish kBlackLacquer{kPianoFinish.shade, kPianoFinish.light, kBrassTrim};
 
-/// Tiles, round buttons and their emblems are drawn in a square of this side, about its middle.
-inline constexpr double kEmblemSide = 100;
-
-/// `paint`, which draws in the emblems' square, as the painter of a picture `side` pixels wide.
-Painter Centred(double side, Painter paint);
-
 /// Adds `name`, and `name` + "Pressed": the same, in shade and shrunk to `pressedScale`.
 void AddButton(Catalogue& catalogue, const std::string& name, Size size, const Painter& paint,
                double pressedScale = 0.94);
