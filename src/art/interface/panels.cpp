@@ -83,7 +83,7 @@ void PaintStatsBox(cairo_t* cr) {
     constexpr double kRadius = 8;
     const Box box = Box{0, 0, kStatsBox.width, kStatsBox.height}.Inset(1);
     RoundedBox(cr, box, kRadius);
-    FillDownward(cr, {{0, Rgb(0x1c1a17, 0.88)}, {1, Rgb(0x080807, 0.88)}});
+    FillDownward(cr, {{0, Rgb(0x1c1a17, 0.96)}, {1, Rgb(0x080807, 0.96)}});
     RoundedBox(cr, box, kRadius);
     Stroke(cr, kBrassTrim.mid.Faded(0.55), 1.1);
 }
@@ -97,7 +97,7 @@ void PaintQuestionBand(cairo_t* cr) {
         cairo_rectangle(cr, 0, y, kQuestionBand.width, height);
         cairo_fill(cr);
     };
-    fillStrip(0, kQuestionBand.height, kBlack.Faded(0.6));
+    fillStrip(0, kQuestionBand.height, kBlack.Faded(0.85));
     for (const double y : {0.0, kQuestionBand.height - 1}) fillStrip(y, 1, kBrassTrim.mid.Faded(0.6));
 }
 
