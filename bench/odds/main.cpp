@@ -98,7 +98,7 @@ void Print(const Tally& tally) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     long long rounds = 1'000'000;
     unsigned tables = std::max(std::thread::hardware_concurrency(), 1U);
     std::uint64_t seed = 1;
@@ -115,4 +115,8 @@ int main(int argc, char** argv) {
     Tally total;
     for (auto& game : games) total.Add(game.get());
     Print(total);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
 }

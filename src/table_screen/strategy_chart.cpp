@@ -42,7 +42,7 @@ void DrawStrategyChart(const View& view) {
                        label.Aligned(Anchor::MiddleLeft).Fitted(), view(caption.text));
     }
 
-    const Vec2 sideEnd{middle - 0.1725 * h, 0.07 * h};
+    const Vec2 sideEnd{middle - 0.1705 * h, 0.07 * h};
     const auto turn = view.gui.Rotate(-90, sideEnd);
     view.gui.Label(Rect::At(sideEnd), label.Aligned(Anchor::MiddleRight), view(kYourHand));
 }
