@@ -18,6 +18,8 @@ std::optional<int> ParseSide(std::string_view text) {
     return side;
 }
 
+}  // namespace
+
 platform::PixelSize ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     const auto width = ParseSide(text.substr(0, cross));
@@ -26,8 +28,6 @@ platform::PixelSize ParseSize(std::string_view text) {
     throw CLI::ValidationError("--size needs a width and a height from " + std::to_string(kSmallestSide) +
                                " to " + std::to_string(kLargestSide) + ", as in 540x960");
 }
-
-}  // namespace
 
 void AddSizeOption(CLI::App& app, std::optional<platform::PixelSize>& size) {
     const auto take = [&size](const std::string& text) { size = ParseSize(text); };

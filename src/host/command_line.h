@@ -13,6 +13,8 @@ namespace host {
 inline constexpr int kSmallestSide = 64;
 inline constexpr int kLargestSide = 8192;
 
+/// Reads "540x960". Throws `CLI::ValidationError` for anything else.
+platform::PixelSize ParseSize(std::string_view text);
 /// Adds "--size WxH".
 void AddSizeOption(CLI::App& app, std::optional<platform::PixelSize>& size);
 /// Adds "--web-host URL".

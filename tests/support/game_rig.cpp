@@ -5,6 +5,7 @@
 
 #include "platform/rich_text.h"
 #include "services/long_preference.h"
+#include "stacking/regular_player.h"
 
 namespace test {
 namespace {
@@ -35,17 +36,9 @@ std::vector<std::pair<std::string, Rect>> VisibleTexts(const platform::DrawList&
 }  // namespace
 
 void GameRig::StoreRegularPlayer(services::Money chips) {
-    for (const key::Key done :
-         {key::kLanguageChosen, key::kLanguage, key::kPlayedOnce, key::kLevel, key::kHighestLevel,
-          key::kGDPRConsent, key::kGDPRAnswered, key::kDontShowDisclaimer2, key::kDontRate, key::kRulesShown,
-          key::kSwipeShown, key::kBettingShown, key::kRetrieveAllShown, key::kRebetShown, key::kAllInShown,
-          key::kLeftCardsShown, key::kSwingRetrieveShown, key::kSwipeGestureShown, key::kDoubleTapShown}) {
-        Store(done, 1);
-    }
-    for (const key::Key count : {key::kGameStartCount, key::kTotalRound, key::kTotalRound123})
-        Store(count, 10);
-    Store(key::kBonusDate, platform::Date::Of(host.now).day);
-    StoreLong(key::kChips, chips);
+    platform::Preferences prefs(host);
+    stacking::StoreRegularPlayer(prefs, host.now, chips);
+    prefs.Commit();
 }
 
 void GameRig::Create() {

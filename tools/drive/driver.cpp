@@ -18,12 +18,12 @@ constexpr double kStrongestTilt = 100;
 /// The real time that a run spends waiting for the web host, all in all.
 constexpr auto kDownloadPatience = 3000ms;
 
+}  // namespace
+
 void WritePng(art::Image image, const std::string& file) {
     const cairo_status_t status = cairo_surface_write_to_png(art::SurfaceOver(image).get(), file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(file + " cannot be written");
 }
-
-}  // namespace
 
 Driver::Driver(const Options& options)
     : frameSeconds_(1.0 / options.conditions.framesPerSecond),
@@ -142,18 +142,12 @@ void Driver::Shoe(Arguments arguments) {
 
 void Driver::Shot(Arguments arguments) {
     const std::string file(arguments.Rest());
-    EnsureFrame();
-    if (!offscreen_) renderer_.Attach(offscreen_.emplace().Target());
-    const host::Frame frame = session_.LastFrame();
-    offscreen_->Resize(frame.window);
-    renderer_.Draw(frame);
-    WritePng(offscreen_->Read(), file);
+    WritePng(Photograph(), file);
 }
 
 void Driver::Look(Arguments arguments, Json& answer) {
     arguments.ExpectEnd();
-    EnsureFrame();
-    const host::Frame frame = session_.LastFrame();
+    const host::Frame frame = LastFrame();
     const Observations seen = std::exchange(simulation_.seen, {});
     answer["scene"] = session_.GetEngine().SceneName();
     answer["size"] = {frame.window.width, frame.window.height};
@@ -174,8 +168,18 @@ void Driver::RunFrame(double seconds) {
     frameIsCurrent_ = true;
 }
 
-void Driver::EnsureFrame() {
+host::Frame Driver::LastFrame() {
+    // Before the first frame and after a resize, there is nothing to look at until a frame has run.
     if (!frameIsCurrent_) RunFrame(0);
+    return session_.LastFrame();
+}
+
+art::Image Driver::Photograph() {
+    const host::Frame frame = LastFrame();
+    if (!offscreen_) renderer_.Attach(offscreen_.emplace().Target());
+    offscreen_->Resize(frame.window);
+    renderer_.Draw(frame);
+    return offscreen_->Read();
 }
 
 void Driver::AwaitDownloads() {

@@ -20,6 +20,9 @@ struct Options {
     services::Settings settings;
 };
 
+/// Throws if it cannot be written.
+void WritePng(art::Image image, const std::string& file);
+
 /// Plays the real game by commands, on simulated time. Only a screenshot draws anything.
 class Driver {
 public:
@@ -28,6 +31,11 @@ public:
     /// Carries out one command and gives its answer. A wrong one changes nothing.
     Json Execute(std::string_view line);
     void Close() { session_.Close(); }
+
+    /// What the window would show: as lists that last until the next command, and as pixels.
+    host::Frame LastFrame();
+    art::Image Photograph();
+    host::Typesetter& GetTypesetter() { return typesetter_; }
 
 private:
     void Dispatch(Arguments arguments, Json& answer);
@@ -47,8 +55,6 @@ private:
 
     void RunFrame() { RunFrame(frameSeconds_); }
     void RunFrame(double seconds);
-    /// Before the first frame and after a resize, there is nothing to look at until a frame has run.
-    void EnsureFrame();
     void AwaitDownloads();
 
     double frameSeconds_;

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "driver.h"
+#include "drive/driver.h"
 #include "host/command_line.h"
 #include "host/storage/json_file.h"
 
