@@ -71,7 +71,7 @@ void DrawRestartButton(const View& view, const Sheet& sheet) {
     const table::Money bonus = table::RestartBonus(deck);
     const auto zoom = ZoomPanel(view, 0.95f);
     if (view.Click(sheet.Centered(0.469, 0.18, 0.18), view.styles.panels.restart)) table::BonusMenu(deck);
-    DrawBonusRibbon(view, sheet.Point(-0.083, 0.48), sheet.Text(0.04),
+    DrawBonusRibbon(view, sheet.Point(-0.07, 0.492), platform::kWhite,
                     deck.language == LanguageIndex::Turkish ? std::to_string(bonus) : view.Short(bonus));
 }
 
@@ -85,9 +85,7 @@ void DrawBankruptPanel(const View& view) {
     DrawCard(view, sheet);
     DrawTip(view, sheet.shift.y);
     DrawRestartButton(view, sheet);
-    if (deck.panels.adNotAvailableTimer > 0) {
-        DrawNotice(view, 0.03 + deck.slides.bonusRestartLerp, 35, deck.panels.errorText);
-    }
+    DrawVideoError(view, sheet, 0.03);
 }
 
 }  // namespace table_screen

@@ -48,6 +48,7 @@ constexpr PerLanguage<int> kRebetDivisor{27, 27, 27, 27, 27, 27, 27, 28};
 
 // Hints are laid out in eighths of the height: across from the middle, and down from the top.
 constexpr double kPictureSide = 0.6;
+constexpr double kTextHeight = 1;
 
 /// Where the bet circle is small, the hints move up to it.
 double Lift(const View& view) {
@@ -60,12 +61,17 @@ Rect PictureAt(const View& view, double left, double top, double width = kPictur
     return {view.centerX + left * e, top * e, width * e, kPictureSide * e};
 }
 
+void DrawTurned(const View& view, const Rect& rect, float degrees, const Style& picture) {
+    const auto turn = view.gui.Rotate(degrees, rect.Center());
+    view.gui.Box(rect, picture);
+}
+
 /// Centred on the line `down`, in as much of the room from `left` to `right` as is on the screen.
 void Write(const View& view, double left, double right, double down, const Style& style,
            std::string_view text) {
     const double from = std::max(view.centerX + left * view.eighth, 0.02 * view.w);
     const double to = std::min(view.centerX + right * view.eighth, 0.98 * view.w);
-    view.gui.Label({from, down * view.eighth, to - from, 0}, style.Fitted(), text);
+    view.gui.Label({from, (down - kTextHeight / 2) * view.eighth, to - from, kTextHeight * view.eighth}, style.Fitted(platform::Fit::Box), text);
 }
 
 void WriteUnderBet(const View& view, double down, int divisor, const Localized& text) {
@@ -90,9 +96,7 @@ void DrawSwipingHand(const View& view) {
 void DrawTapShoe(const View& view) {
     if (view(kTapShoe).empty()) return;
     Write(view, -0.3, 1.4, 1.99, view.styles.label.Sized(view.h / 48), view(kTapShoe));
-    const Rect picture = PictureAt(view, 1.4, 1.6);
-    const auto turn = view.gui.Rotate(90, picture.Center());
-    view.gui.Box(picture, view.styles.hit);
+    DrawTurned(view, PictureAt(view, 1.4, 1.6), 90, view.styles.hit);
 }
 
 }  // namespace
@@ -107,7 +111,7 @@ void DrawBettingHint(const View& view) {
         case BettingHint::None: return;
         case BettingHint::TapChips:
             WriteUnderBet(view, 6.04, view(kTapChipsDivisor), kTapChips);
-            return view.gui.Box(PictureAt(view, -0.3, 6.35 - Lift(view)), styles.betting);
+            return DrawTurned(view, PictureAt(view, -0.3, 6.35 - Lift(view)), 180, styles.betting);
         case BettingHint::Rebet:
             WriteUnderBet(view, 6.04, view(kRebetDivisor), kRebet);
             return view.gui.Box(PictureAt(view, -0.35, 4.6), styles.hit);

@@ -55,9 +55,8 @@ void DrawBonusPanel(const View& view) {
                    view(kBonusText));
     DrawVideoButton(view, sheet);
     if (deck.connection.OffersVideo()) DrawSparkles(view, sheet);
-    // Under the top bar, which stays in sight.
-    if (deck.panels.adNotAvailableTimer > 0) DrawNotice(view, 0.19, 35, deck.panels.errorText);
-    DrawBonusRibbon(view, sheet.Point(-0.09, 0.475), sheet.Text(0.045).Colored(kColorGold),
+    DrawVideoError(view, sheet, 0.68);
+    DrawBonusRibbon(view, sheet.Point(-0.072, 0.485), kColorGold,
                     view.Short(table::VideoBonus(deck)));
     if (view.Click(sheet.Square(0.19375, 0.225, 0.0625), view.styles.panels.close))
         table::CloseBonusPanel(deck);

@@ -19,31 +19,41 @@ constexpr Localized kResetPrompt{"Sıfırlamak için tekrar dokun", "Tap again t
 constexpr PerLanguage<int> kResetPromptDivisor{40, 30, 50, 50, 52, 52, 35, 52};
 // clang-format on
 
+/// Blinks on a dark plate at the top of the screen, between the drawer's button and the level badge.
+void DrawNotice(const View& view, int sizeDivisor, std::string_view text, double speed = 1) {
+    const Sheet sheet{view};
+    const double width = std::min(0.46, static_cast<double>(view.w) / view.h - 0.17);
+    view.gui.Box(sheet.Centered(0.012, width, 0.056), view.styles.panels.statsBox);
+    const auto fade = view.gui.Fade(view.BlinkAlpha(speed));
+    view.gui.Label(sheet.Centered(0.04, width - 0.025), sheet.TextOver(sizeDivisor), text);
+}
+
 }  // namespace
 
-void DrawNotice(const View& view, double down, int sizeDivisor, std::string_view text, double speed) {
-    const Sheet sheet{view};
-    const auto fade = view.gui.Fade(view.BlinkAlpha(speed));
-    view.gui.Label(sheet.Centered(down, 0.41), sheet.TextOver(sizeDivisor), text);
+void DrawVideoError(const View& view, const Sheet& sheet, double down) {
+    const table::Panels& panels = view.deck.panels;
+    if (panels.adNotAvailableTimer <= 0) return;
+    const auto fade = view.gui.Fade(view.BlinkAlpha());
+    view.gui.Label(sheet.Centered(down, 0.42), sheet.TextOver(35), panels.errorText);
 }
 
 void DrawChangeNotice(const View& view) {
     const table::Panels& panels = view.deck.panels;
     if (panels.changeTextTimer <= 0 || panels.open != table::Panel::Settings) return;
-    DrawNotice(view, 0.0375, view(kChangeNoticeDivisor), view(kChangeNotice), 0.5);
+    DrawNotice(view, view(kChangeNoticeDivisor), view(kChangeNotice), 0.5);
 }
 
 void DrawResetPrompt(const View& view) {
     if (!view.deck.panels.PromptsForReset()) return;
-    DrawNotice(view, 0.038, view(kResetPromptDivisor), view(kResetPrompt));
+    DrawNotice(view, view(kResetPromptDivisor), view(kResetPrompt));
 }
 
-void DrawBonusRibbon(const View& view, Vec2 middle, const Style& style, std::string_view amount) {
+void DrawBonusRibbon(const View& view, Vec2 middle, Color color, std::string_view amount) {
     const std::string text = view.deck.language == services::LanguageIndex::Turkish
                                  ? services::Fill("+%1 *", {amount})
-                                 : platform::SizeTag(0.035 * view.h, "+$").append(amount);
+                                 : platform::SizeTag(0.026 * view.h, "+$").append(amount);
     const auto turn = view.gui.Rotate(-45, middle);
-    view.gui.Label(Rect::Around(middle, {0.19 * view.h, 0}), style, text);
+    view.Banner(Rect::Around(middle, {0.19 * view.h, 0.06 * view.h}), view.styles.banners.lost.Sized(0.032 * view.h).Bold().Colored(color), text);
 }
 
 }  // namespace table_screen

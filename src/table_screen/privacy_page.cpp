@@ -1,5 +1,4 @@
 #include "table/controls/settings.h"
-#include "table_screen/notices.h"
 #include "table_screen/settings_pages.h"
 
 namespace table_screen {
@@ -45,7 +44,7 @@ void DrawConsent(const View& view, const Sheet& sheet, const Style& text, double
 
 void DrawPrivacyPage(const View& view, const Sheet& sheet) {
     const Style text = sheet.TextOver(view(kTextDivisor));
-    DrawChangeNotice(view);
+    
     DrawPageBoard(view, sheet);
     DrawPageTitle(view, sheet, 0.2575, view(kTitle));
     view.gui.Label(sheet.Centered(0.35625, 2 * kMargin), text, view(kIntro));

@@ -1,5 +1,4 @@
 #include "table/controls/settings.h"
-#include "table_screen/notices.h"
 #include "table_screen/rule_rows.h"
 #include "table_screen/settings_pages.h"
 
@@ -28,7 +27,7 @@ void DrawButtons(const View& view, const Sheet& sheet) {
 }  // namespace
 
 void DrawRulesPage(const View& view, const Sheet& sheet) {
-    DrawChangeNotice(view);
+    
     view.gui.Box(sheet.Centered(0.14, 0.55, 0.75), view.styles.panels.board);
     DrawPageTitle(view, sheet, 0.225, view(kTitle));
     DrawButtons(view, sheet);

@@ -38,7 +38,7 @@ constexpr Wording kWordings[] = {
 };
 
 constexpr RuleList kList{.firstRow = 0.35,
-                         .margin = 0.295,
+                         .margin = 0.272,
                          .captionSize = {0.03, 0.03, 0.023, 0.023, 0.023, 0.023, 0.03, 0.02},
                          .valueSize = {0.03, 0.03, 0.028, 0.03, 0.03, 0.03, 0.03, 0.03}};
 /// Hitting split aces is left to the rules page.
@@ -60,6 +60,12 @@ std::string_view CaptionOf(const View& view, Rule rule) {
     return RuleCaption(view, rule);
 }
 
+/// Keeps the felt's print from mixing with the rules.
+void DrawGround(const View& view, const Sheet& sheet) {
+    const auto fade = AppearAfter(view, 0.2f);
+    view.gui.Box(sheet.Centered(0.125, 0.6, 0.675), view.styles.panels.statsBox);
+}
+
 void DrawHeading(const View& view, const Sheet& sheet) {
     const Style title = sheet.TextOver(view(kTitleDivisor)).InFont(platform::Font::Serif).Bold();
     const auto first = AppearAfter(view, 0.4f);
@@ -74,6 +80,7 @@ void DrawHeading(const View& view, const Sheet& sheet) {
 
 void DrawRules(const View& view, const Sheet& sheet) {
     const auto zoom = ZoomPanel(view, 0.9f);
+    DrawGround(view, sheet);
     DrawHeading(view, sheet);
     for (int row = 0; row < kRows; ++row) {
         const auto rule = static_cast<Rule>(row);

@@ -1,5 +1,6 @@
 #include "table_screen/settings_panel.h"
 
+#include "table_screen/notices.h"
 #include "table_screen/settings_pages.h"
 
 namespace table_screen {
@@ -27,6 +28,7 @@ bool DrawCheckBox(const View& view, const Sheet& sheet, double left, double top,
 
 void DrawSettingsPanel(const View& view) {
     const Sheet sheet = Sheet::SlidLeft(view, view.deck.slides.settingsLerp);
+    if (view.deck.panels.shownPage != table::SettingsPage::Options) DrawChangeNotice(view);
     const auto zoom = ZoomPanel(view, 0.9f);
     switch (view.deck.panels.shownPage) {
         case table::SettingsPage::Options: return DrawOptionsPage(view, sheet);
