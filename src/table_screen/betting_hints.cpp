@@ -45,6 +45,7 @@ constexpr Localized kSwingBack{"Bahsi geri almak için\ncihazı ters yönde çek
 
 constexpr PerLanguage<int> kTapChipsDivisor{27, 27, 27, 28, 28, 28, 28, 35};
 constexpr PerLanguage<int> kRebetDivisor{27, 27, 27, 27, 27, 27, 27, 28};
+constexpr PerLanguage<int> kBesideBetDivisor{40, 40, 40, 40, 40, 44, 40, 62};
 
 // Hints are laid out in eighths of the height: across from the middle, and down from the top.
 constexpr double kPictureSide = 0.6;
@@ -71,7 +72,9 @@ void Write(const View& view, double left, double right, double down, const Style
            std::string_view text) {
     const double from = std::max(view.centerX + left * view.eighth, 0.02 * view.w);
     const double to = std::min(view.centerX + right * view.eighth, 0.98 * view.w);
-    view.gui.Label({from, (down - kTextHeight / 2) * view.eighth, to - from, kTextHeight * view.eighth}, style.Fitted(platform::Fit::Box), text);
+    view.gui.Label({from, (down - kTextHeight / 2) * view.eighth, to - from, kTextHeight * view.eighth},
+                   style.Sized(style.text.size * view.deck.data.scaleFactor).Fitted(platform::Fit::Box),
+                   text);
 }
 
 void WriteUnderBet(const View& view, double down, int divisor, const Localized& text) {
@@ -79,7 +82,8 @@ void WriteUnderBet(const View& view, double down, int divisor, const Localized& 
 }
 
 void WriteBesideBet(const View& view, const Localized& text) {
-    Write(view, -2.15, -0.65, 5.04 - Lift(view), view.styles.label.Sized(view.h / 40).Wrapped(), view(text));
+    Write(view, -2.15, -0.7, 5.04 - Lift(view),
+          view.styles.label.Sized(view.h / view(kBesideBetDivisor)).Wrapped(), view(text));
 }
 
 /// A hand that draws a line along the rack, again and again.
@@ -113,7 +117,7 @@ void DrawBettingHint(const View& view) {
             WriteUnderBet(view, 6.04, view(kTapChipsDivisor), kTapChips);
             return DrawTurned(view, PictureAt(view, -0.3, 6.35 - Lift(view)), 180, styles.betting);
         case BettingHint::Rebet:
-            WriteUnderBet(view, 6.04, view(kRebetDivisor), kRebet);
+            WriteUnderBet(view, 6.15, view(kRebetDivisor), kRebet);
             return view.gui.Box(PictureAt(view, -0.35, 4.6), styles.hit);
         case BettingHint::AllIn: WriteUnderBet(view, 6.27, 35, kAllIn); return DrawSwipingHand(view);
         case BettingHint::TapShoe: return DrawTapShoe(view);

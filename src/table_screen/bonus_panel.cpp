@@ -14,7 +14,7 @@ constexpr Localized kBonusText{"Kısa video izle, anında kazan!", "<b>Watch</b>
     "看视频短片以赚取筹码！", "チップを稼ぐには、ショートビデオを視聴してください。"};
 // clang-format on
 /// In columns.
-constexpr PerLanguage<double> kBonusTextSize{0.07, 0.07, 0.07, 0.064, 0.06, 0.059, 0.09, 0.06};
+constexpr PerLanguage<double> kBonusTextSize{0.07, 0.07, 0.07, 0.064, 0.06, 0.059, 0.06, 0.06};
 
 constexpr float kGreyed = 0.3f;
 
@@ -50,14 +50,13 @@ void DrawBonusPanel(const View& view) {
     const Sheet sheet = Sheet::SlidLeft(view, deck.slides.bonusLerp);
     const auto zoom = ZoomPanel(view);
     view.gui.Box(sheet.Centered(0.25, 0.5, 0.5), view.styles.panels.board);
-    view.gui.Label(sheet.Centered(0.285, 0.42, 0.125),
+    view.gui.Label(sheet.Centered(0.285, 0.42, 0.115),
                    sheet.Text(kColumn * view(kBonusTextSize)).Wrapped().Fitted(platform::Fit::Box),
                    view(kBonusText));
     DrawVideoButton(view, sheet);
     if (deck.connection.OffersVideo()) DrawSparkles(view, sheet);
     DrawVideoError(view, sheet, 0.68);
-    DrawBonusRibbon(view, sheet.Point(-0.072, 0.485), kColorGold,
-                    view.Short(table::VideoBonus(deck)));
+    DrawBonusRibbon(view, sheet.Point(-0.072, 0.485), kColorGold, view.Short(table::VideoBonus(deck)));
     if (view.Click(sheet.Square(0.19375, 0.225, 0.0625), view.styles.panels.close))
         table::CloseBonusPanel(deck);
 }

@@ -76,6 +76,8 @@ constexpr Page kPages[table::kTutorialPages] = {
 constexpr double kTextTop = 0.285;
 /// In screen widths.
 constexpr double kPageStep = 2;
+/// This many pages from the middle, a page is off the screen.
+constexpr double kPageGone = 0.6;
 
 void DrawContent(const View& view, const Sheet& sheet, int index) {
     const Page& page = kPages[index];
@@ -105,7 +107,7 @@ void DrawGestureTutorial(const View& view) {
     const auto zoom = ZoomPanel(view);
     const double position = view.deck.slides.instructionLerp;
     for (int index = 0; index < table::kTutorialPages; ++index) {
-        if (std::abs(position - index) > 0.6) continue;
+        if (std::abs(position - index) > kPageGone) continue;
         const Sheet sheet = Sheet::SlidLeft(view, kPageStep * (position - index));
         DrawContent(view, sheet, index);
         DrawButtons(view, sheet, index);

@@ -25,7 +25,8 @@ void DrawNotice(const View& view, int sizeDivisor, std::string_view text, double
     const double width = std::min(0.46, static_cast<double>(view.w) / view.h - 0.17);
     view.gui.Box(sheet.Centered(0.012, width, 0.056), view.styles.panels.statsBox);
     const auto fade = view.gui.Fade(view.BlinkAlpha(speed));
-    view.gui.Label(sheet.Centered(0.04, width - 0.025), sheet.TextOver(sizeDivisor), text);
+    view.gui.Label(sheet.Centered(0.018, width - 0.025, 0.044),
+                   sheet.TextOver(sizeDivisor).Wrapped().Fitted(platform::Fit::Box), text);
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ void DrawBonusRibbon(const View& view, Vec2 middle, Color color, std::string_vie
                                  ? services::Fill("+%1 *", {amount})
                                  : platform::SizeTag(0.026 * view.h, "+$").append(amount);
     const auto turn = view.gui.Rotate(-45, middle);
-    view.Banner(Rect::Around(middle, {0.19 * view.h, 0.06 * view.h}), view.styles.banners.lost.Sized(0.032 * view.h).Bold().Colored(color), text);
+    view.Banner(Rect::Around(middle, {0.19 * view.h, 0.06 * view.h}),
+                view.styles.banners.lost.Sized(0.032 * view.h).Bold().Colored(color), text);
 }
 
 }  // namespace table_screen

@@ -44,7 +44,7 @@ void DrawConsent(const View& view, const Sheet& sheet, const Style& text, double
 
 void DrawPrivacyPage(const View& view, const Sheet& sheet) {
     const Style text = sheet.TextOver(view(kTextDivisor));
-    
+
     DrawPageBoard(view, sheet);
     DrawPageTitle(view, sheet, 0.2575, view(kTitle));
     view.gui.Label(sheet.Centered(0.35625, 2 * kMargin), text, view(kIntro));

@@ -27,7 +27,6 @@ void DrawButtons(const View& view, const Sheet& sheet) {
 }  // namespace
 
 void DrawRulesPage(const View& view, const Sheet& sheet) {
-    
     view.gui.Box(sheet.Centered(0.14, 0.55, 0.75), view.styles.panels.board);
     DrawPageTitle(view, sheet, 0.225, view(kTitle));
     DrawButtons(view, sheet);
@@ -38,7 +37,9 @@ void DrawRulesPage(const View& view, const Sheet& sheet) {
     }
 
     const auto fade = view.gui.Fade(1 - view.deck.slides.settingsLerp);
-    DrawHouseEdge(view, 0.09375, sheet.TextOver(view(kHouseEdgeDivisor)).Bold(), view(kHouseEdge),
+    // Red and green figures would be lost on the red and the green felt.
+    view.gui.Box(Sheet{view}.Centered(0.066, 0.36, 0.062), view.styles.panels.statsBox);
+    DrawHouseEdge(view, 0.097, sheet.TextOver(view(kHouseEdgeDivisor)).Bold(), view(kHouseEdge),
                   sheet.TextOver(36).Bold());
 }
 

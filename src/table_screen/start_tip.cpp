@@ -24,10 +24,12 @@ void DrawStartTip(const View& view) {
     const table::Deck& deck = view.deck;
     if (!IsTipDue(deck)) return;
     const Sheet sheet{view};
-    const auto zoom = ZoomPanel(view);
+    const Rect rect =
+        sheet.Centered(0.5 + kColumn * kTipDepth[static_cast<int>(deck.theme.id)], 0.7 * kColumn);
+    // About its own top, because the bet circle does not shrink on a tall screen.
+    const auto zoom = view.gui.Zoom(deck.data.scaleFactor, rect.Center());
     const auto fade = view.gui.Fade(deck.fades.alphaTip);
-    view.gui.Label(sheet.Centered(0.5 + kColumn * kTipDepth[static_cast<int>(deck.theme.id)], 0.7 * kColumn),
-                   sheet.Text(0.025).Aligned(Anchor::UpperCenter).Wrapped(),
+    view.gui.Label(rect, sheet.Text(0.025).Aligned(Anchor::UpperCenter).Wrapped(),
                    "\n" + services::UncoloredTipOfTheDay(deck.prefs, deck.language));
 }
 

@@ -17,15 +17,6 @@ struct Graph {
         std::shift_left(amounts.begin(), amounts.end(), 1);
         amounts.back() = amount;
     }
-
-    /// The height of a bar, from -1 to 1: its share of the largest.
-    float Line(int index) const {
-        float largest = 1;
-        for (const services::Money amount : amounts) {
-            largest = std::max({largest, static_cast<float>(amount), -static_cast<float>(amount)});
-        }
-        return static_cast<float>(amounts[index]) / largest;
-    }
 };
 
 /// Of this visit to the table.
