@@ -4,6 +4,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
+if(CMAKE_CXX_FLAGS_RELEASE MATCHES "-fsanitize=address")
+    add_library(leak_checks OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_checks.cpp)
+    link_libraries($<TARGET_OBJECTS:leak_checks>)
+    add_link_options(-rdynamic)
+endif()
+
 # Every source file below the current folder, but for subfolders that are targets of their own.
 function(folder_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)

@@ -79,7 +79,6 @@ void Driver::Frame(Arguments arguments) {
 void Driver::Down(Arguments arguments) {
     const platform::Vec2 point = arguments.Point();
     arguments.ExpectEnd();
-    fingerIsDown_ = true;
     session_.GetInput().FingerDown(point);
     RunFrame();
 }
@@ -87,14 +86,12 @@ void Driver::Down(Arguments arguments) {
 void Driver::Move(Arguments arguments) {
     const platform::Vec2 point = arguments.Point();
     arguments.ExpectEnd();
-    if (!fingerIsDown_) throw std::invalid_argument("the finger is not down");
     session_.GetInput().FingerMove(point);
     RunFrame();
 }
 
 void Driver::Up(Arguments arguments) {
     arguments.ExpectEnd();
-    if (!std::exchange(fingerIsDown_, false)) throw std::invalid_argument("the finger is not down");
     session_.GetInput().FingerUp();
     RunFrame();
 }

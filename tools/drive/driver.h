@@ -65,7 +65,6 @@ private:
     std::optional<host::Offscreen> offscreen_;
     host::Renderer renderer_{typesetter_, host::Pace::Still};
     bool frameIsCurrent_ = false;
-    bool fingerIsDown_ = false;
     std::chrono::milliseconds downloadPatience_;
 };
 

@@ -1,0 +1,15 @@
+// Linked into every program of a sanitizer build, so that only our own leaks are reported.
+
+/// Fontconfig links its data by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+/// Keeps graphics drivers loaded to the end: what their globals hold would otherwise count as lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}

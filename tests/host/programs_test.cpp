@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "host/process.h"
+#include "host/scratch.h"
+#include "host/web_server.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+const std::string kGame = PROGRAM_FOLDER "/blackjack";
+const std::string kDriver = PROGRAM_FOLDER "/blackjack-drive";
+const std::string kAcceptButton = "Menu/insuranceYes";
+
+Words operator+(Words words, const Words& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+class Driver : public test::Process {
+public:
+    explicit Driver(const std::string& folder, const Words& options = {})
+        : Process(Words{kDriver, "--data-dir", folder} + options) {}
+
+    json Ask(const std::string& command) {
+        WriteLine(command);
+        return json::parse(ReadLine());
+    }
+
+    void Do(const Words& commands) {
+        for (const std::string& command : commands) EXPECT_EQ(Ask(command), json({{"ok", true}})) << command;
+    }
+
+    /// The middle of the button that shows `picture`, as x and y.
+    Words Find(const std::string& picture) {
+        const json seen = Ask("look");
+        for (const json& button : seen["buttons"]) {
+            if (button["picture"] != picture) continue;
+            const std::array<int, 4> rect = button["rect"];
+            return {std::to_string(rect[0] + rect[2] / 2), std::to_string(rect[1] + rect[3] / 2)};
+        }
+        throw std::runtime_error("no button shows " + picture);
+    }
+};
+
+class Programs : public testing::Test {
+protected:
+    std::string Stored(const std::string& key) const {
+        return test::Query(data + "/preferences.db",
+                           "SELECT value FROM preferences WHERE key = '" + key + "'");
+    }
+
+    test::ScratchFolder scratch;
+    const std::string data = scratch / "data";
+};
+
+TEST_F(Programs, WhatPreventsAStartIsToldInOneLine) {
+    Driver running(data);
+    running.Do({"wait 0.1"});
+    std::ofstream(scratch / "file") << "not a folder";
+    const Words game{"env", "SDL_VIDEODRIVER=offscreen", kGame, "--data-dir"};
+    const std::pair<Words, const char*> cases[] = {
+        {{kGame, "--sound"}, "--sound"},
+        {{kGame, "--size", "540x0"}, "--size"},
+        {{kGame, "--web-host", "http://example.com"}, "https"},
+        {{"env", "SDL_VIDEODRIVER=x11", "DISPLAY=", kGame, "--data-dir", data}, "no display"},
+        {game + Words{scratch / "file/data"}, "cannot be written"},
+        {game + Words{data}, "already running"},
+        {{kDriver}, "--data-dir"},
+        {{kDriver, "--data-dir", data, "--now", "noon"}, "--now"},
+        {{kDriver, "--data-dir", data, "--fps", "0"}, "--fps"},
+    };
+    for (const auto& [command, reason] : cases) {
+        test::Process program(command);
+        EXPECT_GT(program.Finish(), 0) << reason;
+        const std::string errors = program.Errors();
+        EXPECT_THAT(errors, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    }
+    EXPECT_EQ(Stored("GameStartCount"), "1");
+}
+
+TEST_F(Programs, TheDriverAnswersAWrongCommandAndGoesOn) {
+    Driver driver(data);
+    driver.Do({"wait 1"});
+    driver.Ask("look");
+    const json before = driver.Ask("look");
+    for (const char* command : {"",        "jump",       "\xff",         "wait",
+                                "wait -1", "wait nan",   "wait 1 2",     "frame x",
+                                "tap 5",   "tap 1e99 0", "up 1",         "key home",
+                                "type",    "tilt 0 1",   "resize 0 100", "resize 100.5 100",
+                                "shoe",    "shoe A 1",   "shoe A",       "shot /dev/null/a.png",
+                                "look up"}) {
+        const json answer = driver.Ask(command);
+        EXPECT_EQ(answer["ok"], false) << command;
+        EXPECT_NE(answer.value("error", ""), "") << command;
+    }
+    EXPECT_EQ(driver.Ask("look"), before);
+    EXPECT_EQ(driver.Finish(), 0) << driver.Errors();
+}
+
+TEST_F(Programs, TheDriverPlaysLooksAndPhotographs) {
+    Driver driver(data, {"--locale", "ru_RU", "--fps", "30"});
+    driver.Do({"wait 1", "resize 300 500", "shot " + scratch / "a shot.png"});
+    EXPECT_EQ(test::ReadFile(scratch / "a shot.png").substr(12, 12),
+              std::string("IHDR\0\0\x01\x2c\0\0\x01\xf4", 12));
+
+    const json seen = driver.Ask("look");
+    EXPECT_EQ(seen["scene"], "MainMenu");
+    EXPECT_EQ(seen["size"], json({300, 500}));
+    EXPECT_EQ(seen["missing"], json::array());
+    EXPECT_THAT(seen["events"], testing::Contains("reminder day1 86400"));
+    EXPECT_THAT(seen["texts"].dump(), testing::AllOf(HasSubstr("о"), testing::Not(HasSubstr("<b>"))));
+    EXPECT_EQ(driver.Ask("look")["events"], json::array());
+
+    const Words accept = driver.Find(kAcceptButton);
+    driver.Do({"tap " + accept[0] + " " + accept[1]});
+    EXPECT_EQ(Stored("GDPRAnswered"), "1");
+    EXPECT_EQ(driver.Finish(), 0) << driver.Errors();
+}
+
+TEST_F(Programs, TheDriverAsksTheWebHostUnlessItIsOffline) {
+    const test::WebServer server(/*secure=*/false);
+    Driver(data, {"--web-host", server.Url(), "--offline"}).Do({"wait 1"});
+    Driver(data, {"--web-host", server.Url() + "/silent"}).Do({"wait 1"});
+    EXPECT_EQ(Stored("AvailableGameCount"), "");
+    Driver(data, {"--web-host", server.Url() + "/"}).Do({"wait 1"});
+    EXPECT_EQ(Stored("AvailableGameCount"), "4");
+}
+
+TEST_F(Programs, TheWindowTakesAResizeAndAClickAndEndsOnASignal) {
+    Driver rehearsal(scratch / "rehearsal", {"--size", "900x500"});
+    rehearsal.Do({"wait 1"});
+    const Words accept = rehearsal.Find(kAcceptButton);
+
+    test::Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"});
+    const Words onScreen{"env", "DISPLAY=:" + server.ReadLine()};
+    test::Process game(onScreen + Words{"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", kGame, "--data-dir",
+                                        data, "--size", "270x480"});
+    const Words click = Words{"xdotool",    "search", "--name", "^Blackjack$", "windowmove", "0",        "0",
+                              "windowsize", "900",    "500",    "sleep",       "0.2",        "mousemove"} +
+                        accept + Words{"click", "1"};
+    EXPECT_TRUE(test::Eventually([&] {
+        test::Process(onScreen + click).Finish();
+        return Stored("GDPRAnswered") == "1";
+    }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "host/render/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "host/render/graphics.h"
+#include "host/scratch.h"
+
+namespace {
+
+using platform::Affine;
+using platform::Color;
+using platform::PictureDraw;
+using platform::Rect;
+using platform::TextDraw;
+using platform::TextStyle;
+
+constexpr platform::PixelSize kWindow{540, 960};
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xffffff;
+constexpr std::uint32_t kRed = 0xff0000;
+
+class Canvas {
+public:
+    explicit Canvas(host::Pace pace = host::Pace::Still) : renderer(typesetter, pace) {
+        offscreen.Resize(kWindow);
+        renderer.Attach(offscreen.Target());
+        list.size = kWindow;
+    }
+
+    PictureDraw& Add(const char* picture, const Rect& rect, Color tint = platform::kWhite) {
+        return std::get<PictureDraw>(
+            list.gui.emplace_back(PictureDraw{resources.Load(picture), rect, {}, tint}));
+    }
+
+    void Draw() {
+        const host::Frame frame{kWindow, list, {}};
+        renderer.Prepare(frame, resources.TakeChanges());
+        renderer.Draw(frame);
+        image = offscreen.Read();
+    }
+
+    std::uint32_t At(int x, int y) const { return image.pixels.at(y * image.width + x) & 0xffffff; }
+
+    /// The box around all that is not black.
+    Rect Lit() const {
+        int left = image.width, top = image.height, right = 0, bottom = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (At(x, y) == kBlack) continue;
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = y + 1;
+            }
+        }
+        return {left, top, right - left, bottom - top};
+    }
+
+    host::Typesetter typesetter;
+    host::Offscreen offscreen;
+    host::Renderer renderer;
+    platform::Resources resources;
+    platform::DrawList list;
+    art::Image image;
+};
+
+TEST(Renderer, BlendsClipsSweepsAndLetterboxes) {
+    Canvas canvas;
+    canvas.list.size = {500, 960};
+    canvas.list.toWindow = Affine::Translation({20, 0});
+    canvas.Add("white", {-100, 0, 800, 300}, Color::Hex(kRed));
+    canvas.Add("white", {0, 0, 50, 50}, {0, 0, 1, 0.2f});
+    canvas.Add("white", {100, 0, 50, 50}, {0, 0, 1, 0.2f}).material.blend = platform::Blend::Additive;
+    canvas.Add("white", {0, 400, 100, 100}).material.cutoff = 0.7f;
+    canvas.Add("white", {200, 400, 100, 100}).clip = Rect{200, 400, 50, 100};
+    canvas.Add("whiteGradient", {200, 600, -200, 50}).material.tiling = {2, 1};
+    canvas.Add("no such picture", {0, 800, 100, 100});
+    canvas.Draw();
+
+    const std::tuple<int, int, std::uint32_t, const char*> probes[] = {
+        {19, 100, kBlack, "left margin"},   {20, 100, kRed, "edge of the game"},
+        {520, 100, kBlack, "right margin"}, {40, 20, 0xcc0033, "blended"},
+        {140, 20, 0xff0033, "added"},       {110, 455, kWhite, "swept"},
+        {110, 490, kBlack, "not swept"},    {40, 420, kBlack, "last quarter"},
+        {260, 450, kWhite, "in the clip"},  {280, 450, kBlack, "out of it"},
+        {60, 850, kBlack, "missing"},
+    };
+    for (const auto& [x, y, color, what] : probes) EXPECT_EQ(canvas.At(x, y), color) << what;
+    EXPECT_GT(canvas.At(215, 620), canvas.At(125, 620)) << "mirrored";
+    EXPECT_EQ(canvas.At(215, 620), canvas.At(115, 620)) << "tiled";
+}
+
+TEST(Renderer, TurnedPicturesHaveSmoothEdgesWithoutADarkFringe) {
+    Canvas canvas;
+    canvas.Add("white", {100, 100, 300, 300}).transform = Affine::Rotation(5, {250, 250});
+    canvas.Add("whiteDot", {100, 500, 300, 300}).transform = Affine::Rotation(5, {250, 650});
+    canvas.Draw();
+    std::set<std::uint32_t> shades;
+    for (int x = 150; x < 350; ++x) shades.insert(canvas.At(x, 100));
+    EXPECT_GT(shades.size(), 8);
+
+    canvas.Add("white", {0, 0, 540, 960});
+    std::ranges::rotate(canvas.list.gui, canvas.list.gui.end() - 1);
+    canvas.Draw();
+    for (const std::uint32_t pixel : canvas.image.pixels) ASSERT_GE(pixel & 255, 253);
+}
+
+TEST(Renderer, ANineSliceKeepsItsCornersAtAnySize) {
+    Canvas canvas;
+    canvas.Add("Menu/statsBox", {0, 0, 154, 67});
+    canvas.Add("Menu/statsBox", {0, 100, 500, 400});
+    canvas.Draw();
+    for (int step = 1; step < 12; ++step) {
+        EXPECT_EQ(canvas.At(step, 100 + step), canvas.At(step, step));
+        EXPECT_EQ(canvas.At(500 - step, 500 - step), canvas.At(154 - step, 67 - step));
+    }
+}
+
+TEST(Renderer, ALiveWindowComesToShowWhatAScreenshotDoes) {
+    const auto stage = [](Canvas& canvas) {
+        canvas.Add("Cards/queen_hearts", {0, 0, 134, 192}).transform = Affine::Scaling({3, 3});
+        canvas.Add("Cards/king_clubs", {300, 600, 134, 192});
+        canvas.list.gui.emplace_back(
+            TextDraw{"Blackjack!", {}, {0, 280, 100, 20}, Affine::Scaling({2.3, 2.3})});
+        canvas.Draw();
+    };
+    art::Image screenshot;
+    {
+        Canvas still;
+        stage(still);
+        screenshot = still.image;
+    }
+    Canvas live(host::Pace::Live);
+    live.list.toWindow = Affine::Scaling({0.5, 0.5});
+    stage(live);
+    live.list.toWindow = {};
+    EXPECT_TRUE(test::Eventually([&] {
+        live.Draw();
+        return !live.renderer.IsBusy() && live.image.pixels == screenshot.pixels;
+    }));
+}
+
+TEST(Renderer, TextIsDrawnWhereTheTypesetterSaysAlsoFarDownALongOne) {
+    Canvas canvas;
+    const TextDraw zoomed{
+        "Блэкджек <size=30>二十一</size>", {}, Rect::At({270, 480}), Affine::Scaling({2, 2}, {270, 480})};
+    const TextDraw scrolled{"Top" + std::string(3000, '\n') + "End",
+                            {.alignment = platform::Anchor::LowerLeft},
+                            {50, 0, 400, 900}};
+    for (const TextDraw& text : {zoomed, scrolled}) {
+        canvas.list.gui = {text};
+        canvas.Draw();
+        const host::PlacedText placed = canvas.typesetter.Place(text, "en");
+        const Rect ink = (text.transform * placed.ToRect()).Bounds(placed.block->Ink());
+        EXPECT_NEAR(canvas.Lit().x, ink.x, 2);
+        EXPECT_NEAR(canvas.Lit().Right(), ink.Right(), 2);
+        EXPECT_NEAR(canvas.Lit().Bottom(), ink.Bottom(), 2);
+    }
+}
+
+TEST(Typesetter, OverflowsAboutTheAnchorOrShrinksToFit) {
+    using platform::Fit;
+    host::Typesetter typesetter;
+    const auto box = [&](const TextStyle& style, const Rect& rect) {
+        const auto placed = typesetter.Place({"The dealer stands on all seventeens", style, rect}, "en");
+        return placed.ToRect().Bounds({0, 0, placed.block->Size().x, placed.block->Size().y});
+    };
+    const Rect free = box({.size = 30, .wordWrap = true, .fit = Fit::Box}, Rect::At({100, 50}));
+    EXPECT_NEAR((free.Center() - platform::Vec2{100, 50}).Length(), 0, 0.01);
+    EXPECT_GT(free.width, 400);
+
+    const Rect room{0, 0, 200, 50};
+    EXPECT_NEAR(box({.size = 30, .fit = Fit::Width}, room).width, room.width, 0.01);
+    EXPECT_GT(box({.size = 30, .wordWrap = true}, room).height, 2 * room.height);
+    const Rect fitted = box({.size = 30, .wordWrap = true, .fit = Fit::Box}, room);
+    EXPECT_LE(fitted.width, room.width);
+    EXPECT_THAT(fitted.height, testing::AllOf(testing::Le(room.height), testing::Gt(0.8 * room.height)));
+}
+
+TEST(Typesetter, TakesAnyBytesAndKnowsWhatItCannotDraw) {
+    host::Typesetter typesetter;
+    for (const std::string text :
+         {"", "\xff\xc3<b>\xe4", "<size=0>a</size><size=99999999>b", "<span &amp;"}) {
+        EXPECT_GT(typesetter.TextHeight(text, {.wordWrap = true}, 100, "en"), 0) << text;
+    }
+    EXPECT_THAT(typesetter.MissingCharacters("ğİ ñ ç œ Ж 奖 ヒ ₺ ♠ ◆ ▶\n\u0E01"),
+                testing::ElementsAre("\u0E01"));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "host/session.h"
+
+#include <gmock/gmock.h>
+
+#include "host/scratch.h"
+#include "support/fake_host.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+struct FakeDesktop : host::Desktop {
+    test::FakeHost phone;
+    std::vector<std::string> opened;
+
+    platform::LocalTime Now() const override { return phone.now; }
+    const platform::Locale& UserLocale() const override { return phone.locale; }
+    bool IsOnline() const override { return true; }
+    int RefreshRate() const override { return 60; }
+    bool OpenLink(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+};
+
+class SessionTest : public testing::Test {
+protected:
+    SessionTest() {
+        Wait(0.5f);
+        engine.ads.onRewarded = [this] { ++rewards; };
+    }
+
+    void Wait(float seconds) {
+        for (int frame = 0; frame < platform::RoundToInt(seconds * 50); ++frame) session.RunFrame(0.02f);
+    }
+
+    void TapCloseButton() {
+        const platform::DrawList& overlay = session.LastFrame().overlay;
+        session.GetInput().FingerDown(overlay.toWindow.Apply(overlay.buttons.at(0).bounds.Center()));
+        session.GetInput().FingerUp();
+    }
+
+    std::vector<std::string> OverlayTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& element : session.LastFrame().overlay.gui) {
+            if (const auto* text = std::get_if<platform::TextDraw>(&element)) texts.push_back(text->text);
+        }
+        return texts;
+    }
+
+    test::ScratchFolder scratch;
+    host::DataFolder folder{scratch / "data"};
+    FakeDesktop desktop;
+    host::Session session{{folder, desktop.phone, desktop.phone, desktop.phone, desktop}, {1280, 720}, 1, {}};
+    platform::Engine& engine = session.GetEngine();
+    int rewards = 0;
+};
+
+TEST_F(SessionTest, AVideoPausesTheGameAndPaysOnceAtItsEnd) {
+    ASSERT_TRUE(engine.ads.IsRewardedVideoAvailable());
+    const long long frame = engine.time.frame;
+    engine.ads.ShowRewardedVideo();
+    engine.ads.ShowRewardedVideo();
+    session.RunFrame(60);  // A stall is not watching.
+    Wait(4.8f);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(engine.time.frame, frame);
+
+    Wait(0.2f);
+    EXPECT_EQ(rewards, 1);
+    Wait(6);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_GT(engine.time.frame, frame);
+}
+
+TEST_F(SessionTest, AVideoClosedEarlyPaysNothing) {
+    const std::function<void()> ways[] = {[&] { TapCloseButton(); },
+                                          [&] { session.GetInput().PressKey(platform::Key::Back); }};
+    for (const auto& close : ways) {
+        engine.ads.ShowRewardedVideo();
+        Wait(4.5f);
+        close();
+        Wait(0.1f);
+        EXPECT_FALSE(session.LastFrame().gameIsCovered);
+        Wait(6);
+        EXPECT_EQ(rewards, 0);
+        EXPECT_FALSE(session.GetDevice().WantsQuit());
+    }
+}
+
+TEST_F(SessionTest, TheProfileViewsShowWhatWasReportedAndScrollToTheirEnd) {
+    engine.gameServices.ReportScore("chips", 1234567);
+    engine.gameServices.ShowLeaderboards();
+    Wait(0.5f);
+    EXPECT_THAT(OverlayTexts(), Contains("$1,234,567"));
+    TapCloseButton();
+    Wait(0.1f);
+
+    engine.gameServices.ReportProgress("unbeatable", 100);
+    engine.gameServices.ShowAchievements();
+    Wait(0.5f);
+    EXPECT_THAT(OverlayTexts(), Contains("Unbeatable"));
+    EXPECT_THAT(OverlayTexts(), Not(Contains("Master of Counting")));
+    session.GetInput().FingerDown({640, 600});
+    session.GetInput().FingerMove({640, -5000});
+    Wait(0.1f);
+    EXPECT_THAT(OverlayTexts(), Contains("Master of Counting"));
+}
+
+TEST_F(SessionTest, OnlyWebAndMailLinksOpenAndOthersShowANotice) {
+    for (const char* url : {"", "mailto:?subject=Hello", "http://example.com", "file:///bin/sh", "--help"}) {
+        engine.device.OpenUrl(url);
+        Wait(0.5f);
+        EXPECT_THAT(OverlayTexts(), ElementsAre("This link is not available.")) << url;
+        Wait(3);
+    }
+    engine.device.OpenUrl("https://example.com");
+    engine.device.OpenUrl("mailto:help@example.com");
+    Wait(0.5f);
+    EXPECT_THAT(OverlayTexts(), ElementsAre());
+    EXPECT_THAT(desktop.opened, ElementsAre("https://example.com", "mailto:help@example.com"));
+}
+
+}  // namespace
