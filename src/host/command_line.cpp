@@ -45,19 +45,22 @@ void AddWebHostOption(CLI::App& app, std::string& webHost) {
         ->type_name("URL");
 }
 
-int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
-    app.set_version_flag("--version", app.get_name() + " " + BLACKJACK_VERSION);
+int RunProgram(const char* name, int argc, char** argv, const std::function<void(CLI::App&)>& describe,
+               const std::function<void()>& run) {
+    CLI::App app("", name);
     try {
+        describe(app);
+        app.set_version_flag("--version", app.get_name() + " " + BLACKJACK_VERSION);
         app.parse(argc, argv);
         run();
         return 0;
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const CLI::ParseError& error) {
-        std::cerr << app.get_name() << ": " << error.what() << " (see --help).\n";
+        std::cerr << name << ": " << error.what() << " (see --help).\n";
         return kWrongUsage;
     } catch (const std::exception& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        std::cerr << name << ": " << error.what() << '\n';
         return kFailed;
     }
 }

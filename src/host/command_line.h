@@ -20,7 +20,9 @@ void AddSizeOption(CLI::App& app, std::optional<platform::PixelSize>& size);
 /// Adds "--web-host URL".
 void AddWebHostOption(CLI::App& app, std::string& webHost);
 
-/// Reads the options, calls `run` and gives the exit code. Whatever goes wrong is told in one sentence.
-int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run);
+/// Lets `describe` add the options, reads them, calls `run` and gives the exit code. Whatever goes wrong is
+/// told in one sentence.
+int RunProgram(const char* name, int argc, char** argv, const std::function<void(CLI::App&)>& describe,
+               const std::function<void()>& run);
 
 }  // namespace host

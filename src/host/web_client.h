@@ -12,7 +12,7 @@ namespace host {
 
 struct WebLimits {
     std::chrono::milliseconds time = std::chrono::seconds(15);
-    std::size_t bytes = 1024 * 1024;
+    std::size_t bytes = 1 << 20;
 };
 
 /// Whether `url` may be fetched: HTTPS, or plain HTTP to this machine.

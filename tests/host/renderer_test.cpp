@@ -98,7 +98,8 @@ TEST(Renderer, TurnedPicturesHaveSmoothEdgesWithoutADarkFringe) {
     EXPECT_GT(shades.size(), 8);
 
     canvas.Add("white", {0, 0, 540, 960});
-    std::ranges::rotate(canvas.list.gui, canvas.list.gui.end() - 1);
+    auto& gui = canvas.list.gui;
+    std::rotate(gui.begin(), gui.end() - 1, gui.end());
     canvas.Draw();
     for (const std::uint32_t pixel : canvas.image.pixels) ASSERT_GE(pixel & 255, 253);
 }

@@ -16,14 +16,8 @@ constexpr const char* kControlsHelp = R"(Controls:
   Menu or F10         menu
   Up, Down            swing the phone forward, back)";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-    std::signal(SIGPIPE, SIG_IGN);
-
-    CLI::App app("Blackjack, with a card-counting trainer.", "blackjack");
-    host::WindowOptions options;
+void AddOptions(CLI::App& app, host::WindowOptions& options) {
+    app.description("Blackjack, with a card-counting trainer.");
     host::AddSizeOption(app, options.size);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_option("--data-dir", options.dataDir, "Where the game keeps its data")
@@ -31,5 +25,16 @@ int main(int argc, char** argv) {
         ->default_str(options.dataDir.string());
     host::AddWebHostOption(app, options.settings.webHost);
     app.footer(kControlsHelp);
-    return host::RunProgram(app, argc, argv, [&] { host::GameWindow(options).Run(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    host::WindowOptions options;
+    return host::RunProgram(
+        "blackjack", argc, argv, [&](CLI::App& app) { AddOptions(app, options); },
+        [&] { host::GameWindow(options).Run(); });
 }

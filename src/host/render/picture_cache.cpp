@@ -1,5 +1,7 @@
 #include "host/render/picture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -103,6 +105,7 @@ void PictureCache::Order(Entries::value_type& picture, int step) {
         return std::clamp(platform::RoundToInt(std::ldexp(length * scale_, step)), 1, kLongestSide);
     };
     const art::Size size = picture.second.info->size;
+    painted_ = true;
     version.job = painters_.Order(picture.first, {pixels(size.width), pixels(size.height)});
 }
 
@@ -124,6 +127,8 @@ void PictureCache::UploadSome(SDL_Renderer* renderer) {
             if (std::chrono::steady_clock::now() > deadline) return;
         }
     }
+    // The allocator would hold on to the painters' scratch memory, which is as much as the pictures take.
+    if (!IsBusy() && std::exchange(painted_, false)) malloc_trim(0);
 }
 
 bool PictureCache::IsBusy() const {

@@ -66,6 +66,7 @@ private:
     Pace pace_;
     PainterPool painters_;
     Entries entries_;
+    bool painted_ = false;  ///< Since memory was last given back.
     long long frame_ = 0;
     float scale_ = 0;
     float nextScale_ = 0;

@@ -13,7 +13,7 @@ namespace host {
 class AnalyticsLog : public platform::Analytics {
 public:
     /// In bytes. A full file becomes "analytics.old.jsonl", in place of the one before.
-    static constexpr std::uintmax_t kLargestFile = 256 * 1024;
+    static constexpr std::uintmax_t kLargestFile = 256 << 10;
 
     /// The installation's id is made from `seed`, the first time that it is asked for.
     AnalyticsLog(const DataFolder& folder, const platform::Device& device, std::uint64_t seed,

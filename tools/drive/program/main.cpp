@@ -29,6 +29,7 @@ void AddOptions(CLI::App& app, drive::Options& options) {
         if (!now) throw CLI::ValidationError("--now needs a date and time, as in 2026-03-04T12:00:00");
         conditions.start = *now;
     };
+    app.description("Plays the game without a window, on simulated time.");
     app.add_option("--data-dir", options.dataDir, "Where the game keeps its data")
         ->type_name("DIR")
         ->required();
@@ -57,8 +58,8 @@ void Serve(const drive::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Plays the game without a window, on simulated time.", "blackjack-drive");
     drive::Options options;
-    AddOptions(app, options);
-    return host::RunProgram(app, argc, argv, [&] { Serve(options); });
+    return host::RunProgram(
+        "blackjack-drive", argc, argv, [&](CLI::App& app) { AddOptions(app, options); },
+        [&] { Serve(options); });
 }
