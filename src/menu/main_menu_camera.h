@@ -15,9 +15,9 @@ public:
     MainMenuCamera(platform::Object& camera, services::DataScript& data, platform::Object& glows,
                    platform::Object& ripple);
 
-    void OnVideoFinished() override { menu_.economy.PayForVideo(); }
+    void OnVideoFinished() override { menu_.economy.OnVideoFinished(); }
     void CheckGames() override { menu_.economy.CheckGames(); }
-    void OfferwallBonus(int bonusCredits) override { menu_.economy.PayOfferwallCredits(bonusCredits); }
+    void OfferwallBonus(int bonusCredits) override { menu_.economy.OfferwallBonus(bonusCredits); }
 
 private:
     void Start() override;

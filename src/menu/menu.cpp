@@ -38,7 +38,7 @@ void Menu::Show(MenuStage next) {
 void Menu::GoBack() {
     toasts.ResetNotifications();
     scroll = {};
-    promo.open = false;
+    promo.on = false;
     if (stage == MenuStage::Statistics) graphs.Rewind();
     Show(StageBehind(stage));
 }
@@ -67,7 +67,7 @@ void Menu::Leave(bool forTrainer) {
     services::ShuffleSound::Play(engine);
     data.justLaunched = false;
     loadingCardCounting = forTrainer;
-    spin.collected = 0;
+    spin.spinBonus = 0;
     wheel.Stop();
     Show(MenuStage::Loading);
 }

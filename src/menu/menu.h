@@ -21,18 +21,18 @@
 namespace menu {
 
 struct Rating {
-    int stars = 0;
-    EntryField review{"Please type here...", 280};
+    int userRating = 0;  ///< In stars; 0 until one is pressed.
+    EntryField userReview{"Please type here...", 280};
 };
 
 struct PromoPanel {
-    EntryField code;
-    bool open = false;
+    EntryField editPromoString;
+    bool on = false;
     float offset = 1;  ///< In screen widths to the right of its place.
 };
 
-/// Which of the hub's buttons have never been pressed, and say "NEW!".
-struct Badges {
+/// Which of the hub's buttons the player has tried. The others say "NEW!".
+struct CheckedOut {
     bool bonuses = false;
     bool cardCounting = false;
     bool shop = false;
@@ -72,7 +72,7 @@ struct Menu {
     // Each of one screen or dialog.
     SpinWheel wheel;
     SpinBonus spin;
-    Badges badges;
+    CheckedOut checkedOut;
     Rating rating;
     PromoPanel promo;
     Pager graphs{.lastPage = 1, .slideRate = 9};

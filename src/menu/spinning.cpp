@@ -34,7 +34,7 @@ platform::Routine CheckSpinBonus(Menu* menu) {
 void OnTick(Menu& menu) {
     menu.sounds.tick.Play();
     if (menu.spin.available && !menu.wheel.Held() && menu.stage != MenuStage::Loading) {
-        menu.spin.collected += kBonusPerTick;
+        menu.spin.spinBonus += kBonusPerTick;
         menu.spin.factor = kFactorAtTick;
     }
     if (menu.wheel.SpinCount() == kTicksForRoulette) menu.data.ReportAchievement("roulette");
@@ -42,7 +42,7 @@ void OnTick(Menu& menu) {
 }
 
 void EndSpinBonus(Menu& menu) {
-    menu.economy.GiveBonus(menu.spin.collected);
+    menu.economy.GiveBonus(menu.spin.spinBonus);
     menu.spin = {};
     menu.prefs.SetString(key::kSpinBonusTime, platform::FormatDateTime(menu.engine.device.Now()));
     StartSpinCooldown(menu);

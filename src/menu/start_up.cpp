@@ -32,24 +32,24 @@ void NoteLaunch(Menu& menu) {
 void RaiseNotices(Menu& menu) {
     const auto unset = [&](key::Key flag) { return menu.prefs.GetInt(flag) == 0; };
     Dialogs& dialogs = menu.dialogs;
-    dialogs.fairness.open = unset(key::kDontShowDisclaimer2) &&
-                            (menu.language != LanguageIndex::English || menu.data.gameStartCount > 2);
-    dialogs.privacy.open = unset(key::kGDPRConsent) && unset(key::kGDPRAnswered);
-    dialogs.rating.open =
+    dialogs.disclaimer2.open = unset(key::kDontShowDisclaimer2) &&
+                               (menu.language != LanguageIndex::English || menu.data.gameStartCount > 2);
+    dialogs.gdpr.open = unset(key::kGDPRConsent) && unset(key::kGDPRAnswered);
+    dialogs.rate.open =
         menu.engine.device.IsOnline() && menu.prefs.GetInt(key::kCanOfferRate) == 1 && unset(key::kDontRate);
 }
 
 void Decorate(Menu& menu) {
-    const auto isNew = [&](key::Key checkedOut) { return menu.prefs.GetInt(checkedOut) != 1; };
-    menu.badges = {isNew(key::kBonusesCheckedOut120), isNew(key::kCardCountingCheckedOut),
-                   isNew(key::kShopCheckedOut122)};
+    const auto isSet = [&](key::Key flag) { return menu.prefs.GetInt(flag) == 1; };
+    menu.checkedOut = {isSet(key::kBonusesCheckedOut120), isSet(key::kCardCountingCheckedOut),
+                       isSet(key::kShopCheckedOut122)};
     menu.christmas = services::IsChristmasSeason(menu.engine.device.Now());
     if (menu.christmas) menu.snow.emplace();
 }
 
 void OfferDailyBonus(Menu& menu) {
     menu.economy.OfferDailyBonus(menu.language);
-    if (menu.economy.daily.amount <= 0) return;
+    if (menu.economy.daily.bonus <= 0) return;
     menu.dialogs.dailyBonus.open = true;
     menu.WaitAndPlaySound();
 }

@@ -27,8 +27,8 @@ LazyStyle Styles::Box(std::string_view name) const {
             [](platform::Resources& from, std::string_view picture) { return Style::Of(from, picture); }};
 }
 
-Style Styles::Header() const {
-    return header_.Get()
+Style Styles::EarnChipHeader() const {
+    return earnChipHeader_.Get()
         .Sized(layout_.HeightOver(30))
         .InFont(platform::Font::Serif)
         .Bold()

@@ -46,13 +46,13 @@ public:
     Styles(platform::Resources& resources, const Layout& layout, LanguageIndex language);
 
     /// Centred text.
-    Style Label() const { return Style{}.Sized(layout_.HeightOver(27)); }
+    Style EarnChipLabel() const { return Style{}.Sized(layout_.HeightOver(27)); }
     /// A word that names a tile.
-    Style Caption() const { return Label().InFont(platform::Font::Serif).Bold().Fitted(); }
+    Style Caption() const { return EarnChipLabel().InFont(platform::Font::Serif).Bold().Fitted(); }
     /// A plate with a title on it.
-    Style Header() const;
+    Style EarnChipHeader() const;
     /// The words of a dialog that has no board. They shrink to stay within their rectangle.
-    Style Message() const { return Style{}.Sized(layout_.HeightOver(25)).Wrapped().Fitted(Fit::Box); }
+    Style InsuranceBox() const { return Style{}.Sized(layout_.HeightOver(25)).Wrapped().Fitted(Fit::Box); }
     Style Notification() const;
     Style TextField() const;
 
@@ -137,7 +137,7 @@ public:
     const LazyStyle themeButton = Button("Menu/themeButton");
 
 private:
-    const LazyStyle header_ = Box("Menu/earnChipHeader");
+    const LazyStyle earnChipHeader_ = Box("Menu/earnChipHeader");
     const LazyStyle notification_ = Box("Menu/notification");
     const LazyStyle textField_ = Box("Menu/textField");
 };

@@ -39,7 +39,7 @@ void DrawTitle(Menu& menu, std::string_view title, double width, bool slides) {
     const auto tint = menu.Tint(menu.fades.headerAlpha);
     menu.gui.Label(
         at.Centered(1.43 * at.u - (slides ? TitleSlide(menu) : 0), width * at.h, kPlateHeight * at.h),
-        menu.styles.Header(), title);
+        menu.styles.EarnChipHeader(), title);
 }
 
 void DrawBalance(Menu& menu) {
@@ -50,7 +50,7 @@ void DrawBalance(Menu& menu) {
     const double width = std::min((0.0095 * CharacterCount(balance) + 0.18) * at.h, at.w - 0.19 * at.h);
     menu.gui.Label(
         at.Centered((8.63 - menu.fades.moneyOffset) * at.u - 0.02 * at.h, width, kPlateHeight * at.h),
-        menu.styles.Header().InFont(platform::Font::Sans),
+        menu.styles.EarnChipHeader().InFont(platform::Font::Sans),
         SizeTag(at.HeightOver(45), std::string(services::MoneyUnit(menu.language)) + " ") + balance);
 }
 
@@ -83,7 +83,7 @@ void DrawBoard(Menu& menu, double y, double height, std::string_view text, doubl
     const double textTop = y + 0.03 * at.h;
     menu.gui.Box(at.Centered(y, at.h / 2, height), menu.styles.rate);
     menu.gui.Label(at.Centered(textTop, 0.4 * at.h, textBottom - textTop),
-                   menu.styles.Message().Sized(at.Nearest(textSize)), text);
+                   menu.styles.InsuranceBox().Sized(at.Nearest(textSize)), text);
 }
 
 void DrawScrollingText(Menu& menu, const Rect& pane, const Style& style, std::string_view text) {

@@ -20,7 +20,7 @@ InstructionCarousel::InstructionCarousel(int firstPage, int lastPage)
     : firstPage_(firstPage),
       lastPage_(lastPage),
       page_(firstPage),
-      position_(firstPage == kReadyPage ? kStartBeforeReady : kStartBeforeRules) {}
+      instructionLerp_(firstPage == kReadyPage ? kStartBeforeReady : kStartBeforeRules) {}
 
 bool InstructionCarousel::IsInView(int page) const {
     if (page == 0) return Offset(page) > -0.8f;
@@ -34,14 +34,14 @@ bool InstructionCarousel::Turn(int page) {
 }
 
 void InstructionCarousel::Slide(float dt) {
-    platform::Ease(position_, Target(), kSlideRate, dt);
+    platform::Ease(instructionLerp_, InstructionLerpValue(), kSlideRate, dt);
 }
 
 bool InstructionCarousel::IsFinished() const {
-    return position_ > kFinish;
+    return instructionLerp_ > kFinish;
 }
 
-float InstructionCarousel::Target() const {
+float InstructionCarousel::InstructionLerpValue() const {
     if (page_ <= lastPage_) return static_cast<float>(page_);
     return lastPage_ == kReadyPage ? kWayOutOfReady : kWayOutOfRules;
 }

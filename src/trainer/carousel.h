@@ -17,7 +17,7 @@ public:
     int FirstPage() const { return firstPage_; }
     int LastPage() const { return lastPage_; }
     /// How many pages to the right of the screen's middle this one lies.
-    float Offset(int page) const { return static_cast<float>(page) - position_; }
+    float Offset(int page) const { return static_cast<float>(page) - instructionLerp_; }
     bool IsInView(int page) const;
 
     /// Moves on from `page`. False, and nothing happens, unless that is the page being shown.
@@ -28,12 +28,13 @@ public:
 
 private:
     InstructionCarousel(int firstPage, int lastPage);
-    float Target() const;
+    /// The position that the row slides to.
+    float InstructionLerpValue() const;
 
     int firstPage_;
     int lastPage_;
-    int page_;  ///< The one that the row is heading for; past the last, it is on its way out.
-    float position_;
+    int page_;               ///< The one that the row is heading for; past the last, it is on its way out.
+    float instructionLerp_;  ///< The position, in pages.
 };
 
 }  // namespace trainer

@@ -59,8 +59,11 @@ void CountInstructions::Update(float dt) {
 }
 
 void CountInstructions::OnGui(platform::Gui& gui) {
-    const View view{
-        gui, styles_, language_, engine_.screen.Width(), engine_.screen.Height(), data_.scaleFactor};
+    DrawTrainer(
+        {gui, styles_, language_, engine_.screen.Width(), engine_.screen.Height(), data_.scaleFactor});
+}
+
+void CountInstructions::DrawTrainer(const View& view) {
     DrawDimmer(view, dimmer_.alphaBlack);
     if (carousel_) {
         RunCarousel(view);
@@ -108,7 +111,7 @@ void CountInstructions::RunCarousel(const View& view) {
 
 void CountInstructions::RunExitDialog(const View& view) {
     const auto fade = view.gui.Fade(fades_.alphaExit);
-    const VisitSummary summary{engine_.time.sinceSceneLoad, drill.tally, drill.run.point, viewCash_};
+    const VisitSummary summary{engine_.time.sinceSceneLoad, drill.session, drill.run.point, viewCash_};
     const std::optional<ExitChoice> choice = DrawExitDialog(view, summary, engine_.device.UserLocale());
     if (!choice) return;
     sounds_.button.Play();
@@ -154,6 +157,10 @@ platform::Routine CountInstructions::Begin() {
 
 void CountInstructions::ShowNewestCard() {
     CardToss::Throw(engine_.world, faces_, drill.run.newestCard, drill.run.maxTimer);
+    PlaySlideSound();
+}
+
+void CountInstructions::PlaySlideSound() {
     sounds_.slides[engine_.random.Int(0, static_cast<int>(sounds_.slides.size()))].Play();
 }
 

@@ -38,6 +38,7 @@ private:
     void GoBack();
 
     // Each draws its screens and carries out what the player chooses on them.
+    void DrawTrainer(const View& view);
     void RunCarousel(const View& view);
     void RunExitDialog(const View& view);
     void RunDrill(const View& view);
@@ -45,6 +46,7 @@ private:
 
     platform::Routine Begin();
     void ShowNewestCard();
+    void PlaySlideSound();
     void Answer(int option, platform::Vec2 markPoint);
     void Restart();
     void SetExitScreen(bool open);

@@ -44,12 +44,12 @@ void Drill::Deal() {
 }
 
 bool Drill::Answer(int option, int level) {
-    ++tally.total;
+    ++session.total;
     if (run.answers[option] != run.count) {
         run.ending = Ending::WrongAnswer;
         return false;
     }
-    ++tally.correct;
+    ++session.correct;
     Deal();
     run.point = services::AddMoney(run.point, PointsFor(run.time, run.stage, level));
     run.time = static_cast<float>(run.maxTimer);

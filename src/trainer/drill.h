@@ -65,7 +65,7 @@ public:
 
     CountingDeck deck;
     Run run;
-    Tally tally;
+    Tally session;
 
     /// Counts the next card and offers new answers.
     void Deal();

@@ -36,11 +36,11 @@ Styles::Styles(platform::Resources& resources, const services::TableTheme& theme
     exit = button(theme.Pick("exitButton", "exitButtonBlack"));
     infoButton = wood ? Style::Of(resources, "plusCirclePressedWood", "plusCircleWood") : button("infoBlack");
 
-    yes = button("yesColor");
-    no = button("noColor");
+    insuranceColorYes = button("yesColor");
+    insuranceNo = button("noColor");
 
     instruction = picture(theme.Pick("gestureInstruction", "gestureInstructionBlack"));
-    nextPage = button(theme.Pick("yesWood", "yesBlack"));
+    insuranceYes = button(theme.Pick("yesWood", "yesBlack"));
     play = wood ? button("playNewWood") : Inverted(button("playNewBlack"));
     triangle = picture("Trainer/triangle");
     plus = picture("Trainer/plus");

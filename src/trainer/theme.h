@@ -22,11 +22,11 @@ struct Styles {
     platform::Style exit;
     platform::Style infoButton;
 
-    platform::Style yes;
-    platform::Style no;
+    platform::Style insuranceColorYes;
+    platform::Style insuranceNo;
 
-    platform::Style instruction;  ///< The board of a page, and of the exit dialog.
-    platform::Style nextPage;
+    platform::Style instruction;   ///< The board of a page, and of the exit dialog.
+    platform::Style insuranceYes;  ///< Turns the page.
     platform::Style play;
     platform::Style triangle;
     platform::Style plus;

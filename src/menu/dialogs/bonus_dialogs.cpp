@@ -64,14 +64,14 @@ std::string DailyMessage(const Menu& menu) {
     const Localized& ordinary = daily.friday ? kFridayMessage : kDailyMessage;
     return Fill(
         (daily.specialMessage.empty() ? ordinary : kHolidayMessage)[menu.language],
-        {menu.FormatNumber(daily.amount), std::to_string(menu.economy.currentLevel), daily.specialMessage});
+        {menu.FormatNumber(daily.bonus), std::to_string(menu.economy.currentLevel), daily.specialMessage});
 }
 
 /// The rays behind the falling chips, and the words between them and the button.
 void DrawCelebration(Menu& menu, const ChipRain& rain, double sunburstY, std::string_view message) {
     const Layout& at = menu.layout;
     DrawSunburst(menu, {at.cx, sunburstY}, 0.39 * at.h, -1, rain.SunburstAlpha());
-    menu.gui.Label(at.Centered(0.505 * at.h, at.h / 2, 0.19 * at.h), menu.styles.Message(), message);
+    menu.gui.Label(at.Centered(0.505 * at.h, at.h / 2, 0.19 * at.h), menu.styles.InsuranceBox(), message);
 }
 
 void DrawInstallTip(Menu& menu) {
@@ -81,7 +81,7 @@ void DrawInstallTip(Menu& menu) {
         if (menu.gui.Button(at.Centered(0.93 * at.h, 1.2 * at.w, 0.1 * at.h), menu.styles.white))
             menu.DownloadOtherApp(menu.data.settings.otherGamesLink);
     }
-    menu.gui.Label(at.Centered(0.965 * at.h, at.w), menu.styles.Label().Sized(at.HeightOver(60)),
+    menu.gui.Label(at.Centered(0.965 * at.h, at.w), menu.styles.EarnChipLabel().Sized(at.HeightOver(60)),
                    kInstallTip[menu.language]);
 }
 
@@ -99,7 +99,7 @@ void DrawDailyBonusDialog(Menu& menu) {
     if (menu.economy.showInstallTip) DrawInstallTip(menu);
     const auto zoom = menu.ZoomPanel();
     DrawCelebration(menu, menu.dailyRain, 0.15 * at.h + 1.7 * at.u, DailyMessage(menu));
-    menu.gui.Label(Rect::At({at.mid, 0.86 * at.h}), menu.styles.Label().Sized(at.HeightOver(35)),
+    menu.gui.Label(Rect::At({at.mid, 0.86 * at.h}), menu.styles.EarnChipLabel().Sized(at.HeightOver(35)),
                    kCollect[menu.language]);
     if (!YesButton(menu, 0.71 * at.h, 0.12 * at.h)) return;
     menu.economy.CollectDailyBonus();

@@ -9,10 +9,10 @@ struct Link {
 };
 
 constexpr Link kChain[] = {
-    {&Dialogs::privacy, DrawPrivacyNotice},   {&Dialogs::varnel, DrawVarnelScreen},
-    {&Dialogs::pellora, DrawPelloraScreen},   {&Dialogs::dailyBonus, DrawDailyBonusDialog},
-    {&Dialogs::rating, DrawRatingDialog},     {&Dialogs::earnedBonus, DrawEarnedBonusDialog},
-    {&Dialogs::fairness, DrawFairnessNote},   {&Dialogs::quit, DrawQuitDialog},
+    {&Dialogs::gdpr, DrawPrivacyNotice},       {&Dialogs::varnel, DrawVarnelScreen},
+    {&Dialogs::pellora, DrawPelloraScreen},    {&Dialogs::dailyBonus, DrawDailyBonusDialog},
+    {&Dialogs::rate, DrawRatingDialog},        {&Dialogs::earnedBonus, DrawEarnedBonusDialog},
+    {&Dialogs::disclaimer2, DrawFairnessNote}, {&Dialogs::quit, DrawQuitDialog},
     {&Dialogs::signIn, DrawSignInInvitation},
 };
 
@@ -39,11 +39,11 @@ bool DismissDialog(Menu& menu) {
     const Link* link = FirstOpen(menu.dialogs);
     if (!link || link->dialog == &Dialogs::quit) return false;
     // The notice can only be accepted.
-    if (link->dialog == &Dialogs::privacy) return true;
+    if (link->dialog == &Dialogs::gdpr) return true;
 
-    if (menu.dialogs.fairness.open) {
+    if (menu.dialogs.disclaimer2.open) {
         CloseFairnessNote(menu);
-    } else if (link->dialog == &Dialogs::rating) {
+    } else if (link->dialog == &Dialogs::rate) {
         DismissRatingDialog(menu);
     } else if (link->dialog == &Dialogs::signIn) {
         AnswerSignInInvitation(menu, false);

@@ -40,7 +40,7 @@ void DrawHeadingInLaurels(Menu& menu) {
                      menu.styles.laurelWreath);
     }
     menu.gui.Label(at.Centered(2.75 * at.u, 2.45 * at.u),
-                   menu.styles.Label().Sized(at.HeightOver(42)).Fitted(), Heading(menu));
+                   menu.styles.EarnChipLabel().Sized(at.HeightOver(42)).Fitted(), Heading(menu));
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void DrawFairnessNote(Menu& menu) {
     const Layout& at = menu.layout;
     const auto zoom = menu.ZoomPanel();
     const Style body =
-        menu.styles.Message().Sized(at.HeightOver(menu.language == LanguageIndex::Chinese ? 35 : 42));
+        menu.styles.InsuranceBox().Sized(at.HeightOver(menu.language == LanguageIndex::Chinese ? 35 : 42));
     const bool formal = menu.language == LanguageIndex::Turkish || menu.language == LanguageIndex::English;
     if (formal) {
         DrawHeadingInLaurels(menu);
@@ -63,7 +63,7 @@ void DrawFairnessNote(Menu& menu) {
 
 void CloseFairnessNote(Menu& menu) {
     menu.prefs.SetInt(key::kDontShowDisclaimer2, 1);
-    menu.Close(menu.dialogs.fairness);
+    menu.Close(menu.dialogs.disclaimer2);
 }
 
 }  // namespace menu

@@ -41,7 +41,7 @@ constexpr PerLanguage<Measures> kMeasures{{0.023, 3.3, 67, 3.65, 3.85}, {0.024, 
                                           {0.028, 3.2, 72, 3.6, 3.7},   {0.022, 3.05, 77, 3.45, 3.55}};
 
 Style SmallPrint(const Menu& menu) {
-    return menu.styles.Label().Sized(menu.layout.HeightOver(55)).Aligned(Anchor::MiddleLeft).Fitted();
+    return menu.styles.EarnChipLabel().Sized(menu.layout.HeightOver(55)).Aligned(Anchor::MiddleLeft).Fitted();
 }
 
 void DrawMessage(Menu& menu) {
@@ -51,7 +51,7 @@ void DrawMessage(Menu& menu) {
     menu.gui.Box(at.Centered(measures.boardY * at.u, 0.48 * at.h, measures.boardHeight * at.h / 240),
                  menu.styles.rateBox);
     menu.gui.Label(at.Centered(textTop, 0.39 * at.h, 0.65 * at.h - textTop),
-                   menu.styles.Message().Sized(at.Nearest(measures.textSize)), kNotice[menu.language]);
+                   menu.styles.InsuranceBox().Sized(at.Nearest(measures.textSize)), kNotice[menu.language]);
     menu.gui.Box(Square(at.mid - 0.175 * at.h, measures.iconY * at.u, 0.05 * at.h), menu.styles.dataPrivacy);
     menu.gui.Label({at.mid - 0.11 * at.h, measures.signatureY * at.u, 0.3 * at.h, 0}, SmallPrint(menu),
                    Fill(kSignature[menu.language], {SizeTag(at.HeightOver(24), "<b>KORVEX</b>GAMES")}));
@@ -75,7 +75,7 @@ void DrawPrivacyNotice(Menu& menu) {
     const auto zoom = menu.ZoomPanel();
     DrawMessage(menu);
     if (!YesButton(menu, 0.66 * menu.layout.h, 0.1 * menu.layout.h)) return;
-    menu.Close(menu.dialogs.privacy);
+    menu.Close(menu.dialogs.gdpr);
     menu.prefs.SetInt(key::kGDPRConsent, 1);
     menu.prefs.SetInt(key::kGDPRAnswered, 1);
     menu.data.SetGDPRConsent();

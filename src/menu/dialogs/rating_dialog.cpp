@@ -24,7 +24,7 @@ constexpr PerLanguage<double> kTextSize{0.03, 0.03, 0.029, 0.03, 0.027, 0.025, 0
 void Finish(Menu& menu) {
     menu.prefs.SetInt(key::kCanOfferRate, 0);
     menu.prefs.SetInt(key::kDontRate, 1);
-    menu.Close(menu.dialogs.rating);
+    menu.Close(menu.dialogs.rate);
 }
 
 void DrawPlainQuestion(Menu& menu) {
@@ -48,7 +48,7 @@ bool CloseButton(Menu& menu) {
 }
 
 void SendRating(Menu& menu) {
-    menu.data.SendEvent(kRatingEvent, "Rating", std::to_string(menu.rating.stars));
+    menu.data.SendEvent(kRatingEvent, "Rating", std::to_string(menu.rating.userRating));
 }
 
 void DrawStars(Menu& menu) {
@@ -61,13 +61,13 @@ void DrawStars(Menu& menu) {
         SendRating(menu);
         Finish(menu);
     }
-    Dialog& dialog = menu.dialogs.rating;
+    Dialog& dialog = menu.dialogs.rate;
     const auto tint = menu.Tint(0.3f * dialog.alpha);
     for (int star = 1; star <= kStars; ++star) {
         if (!menu.gui.Button(Square(at.mid + (13 * star - 44.5) * at.h / 240, 4.45 * at.u, 11 * at.h / 240),
                              menu.styles.star))
             continue;
-        menu.rating.stars = star;
+        menu.rating.userRating = star;
         menu.sounds.button.Play();
         SendRating(menu);
         // Gone for a moment before the next step fades in.
@@ -77,7 +77,7 @@ void DrawStars(Menu& menu) {
 
 void DrawReview(Menu& menu) {
     const Layout& at = menu.layout;
-    EntryField& review = menu.rating.review;
+    EntryField& review = menu.rating.userReview;
     DrawStepBoard(menu, SizeTag(0.02 * at.h, "Thanks for your input!") + "\nHow can we <b>improve?</b>", 4.1);
     review.Draw(menu.engine, at.Centered(4.15 * at.u, 3 * at.u, 0.5 * at.u), menu.styles.TextField());
     const bool skipped = CloseButton(menu);
@@ -102,13 +102,13 @@ void DrawStoreQuestion(Menu& menu) {
 }  // namespace
 
 void DrawRatingDialog(Menu& menu) {
-    const auto tint = menu.Tint(menu.dialogs.rating.alpha);
+    const auto tint = menu.Tint(menu.dialogs.rate.alpha);
     const auto zoom = menu.ZoomPanel();
     if (menu.language != LanguageIndex::English) {
         DrawPlainQuestion(menu);
-    } else if (menu.rating.stars == 0) {
+    } else if (menu.rating.userRating == 0) {
         DrawStars(menu);
-    } else if (menu.rating.stars < kStars) {
+    } else if (menu.rating.userRating < kStars) {
         DrawReview(menu);
     } else {
         DrawStoreQuestion(menu);
@@ -116,9 +116,9 @@ void DrawRatingDialog(Menu& menu) {
 }
 
 void DismissRatingDialog(Menu& menu) {
-    if (menu.rating.stars > 0)
+    if (menu.rating.userRating > 0)
         menu.data.SendEvent(kRatingEvent, "Declined to Rate on Store",
-                            "Rating " + std::to_string(menu.rating.stars));
+                            "Rating " + std::to_string(menu.rating.userRating));
     Finish(menu);
 }
 

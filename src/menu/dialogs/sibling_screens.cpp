@@ -89,7 +89,7 @@ void DrawSiblingScreen(Menu& menu, const SiblingScreen& screen) {
     const int size = at.HeightOver(30);
     DrawSunburst(menu, {at.cx, screen.sunburstY * at.u}, 0.4 * at.h, -2, screen.sunburstAlpha * dialog.alpha);
     menu.gui.Label(at.Centered(4.3 * at.u, at.AtMostScreen(at.h / 2), 2.05 * at.u),
-                   menu.styles.Message().Sized(size), Pitch(menu, screen, size));
+                   menu.styles.InsuranceBox().Sized(size), Pitch(menu, screen, size));
 
     const bool iconPressed =
         menu.gui.Button(at.Centered(screen.iconY * at.u, screen.iconSide * at.u, screen.iconSide * at.u),
@@ -99,7 +99,7 @@ void DrawSiblingScreen(Menu& menu, const SiblingScreen& screen) {
     if (iconPressed || answer == Answer::Yes) menu.DownloadOtherApp(menu.data.settings.*screen.link);
     if (answer != Answer::None) menu.Close(dialog);
 
-    const Style caption = menu.styles.Label().Sized(0.6 * at.HeightOver(25));
+    const Style caption = menu.styles.EarnChipLabel().Sized(0.6 * at.HeightOver(25));
     menu.gui.Label(Rect::At({at.cx - 0.075 * at.h, 7.37 * at.u}), caption, kYes[menu.language]);
     menu.gui.Label(Rect::At({at.cx + 0.075 * at.h, 7.37 * at.u}), caption, kNo[menu.language]);
 }

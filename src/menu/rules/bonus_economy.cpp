@@ -71,15 +71,15 @@ void BonusEconomy::OfferDailyBonus(LanguageIndex language) {
     if (!ClaimDay(prefs_, today)) return;
     daily.specialMessage = HolidayGreeting(today, language);
     daily.friday = daily.specialMessage.empty() && today.weekday == std::chrono::Friday;
-    daily.amount = Payout(BaseOf(daily));
+    daily.bonus = Payout(BaseOf(daily));
     prefs_.SetInt(key::kTipOfTheDay, prefs_.AddToInt(key::kTipOfTheDay) % services::kTipCount);
 }
 
 void BonusEconomy::CollectDailyBonus() {
     if (Balance() <= kFirstStake) {
-        services::SetLong(prefs_, key::kChips, daily.amount);
+        services::SetLong(prefs_, key::kChips, daily.bonus);
     } else {
-        Credit(daily.amount);
+        Credit(daily.bonus);
     }
     data_.SendInfo();
 }
@@ -98,19 +98,19 @@ void BonusEconomy::CheckGames() {
                       engine_.device.IsOnline() && prefs_.GetInt(key::kPlayedOnce) != 0;
 }
 
-void BonusEconomy::PayForVideo() {
+void BonusEconomy::OnVideoFinished() {
     data_.CountWatchedVideo();
     GiveBonus(kVideoBonus);
     prefs_.SetInt(key::kWatchedAd, 1);
     data_.ReportAchievement("backer");
 }
 
-void BonusEconomy::PayOfferwallCredits(int bonusCredits) {
+void BonusEconomy::OfferwallBonus(int bonusCredits) {
     GiveBonus(std::max<Money>(bonusCredits / std::max<Money>(Payout(1), 1), 1));
     prefs_.SetInt(key::kOfferwallCredits, 0);
 }
 
-void BonusEconomy::PayForPromoCode() {
+void BonusEconomy::WaitAndCelebrate() {
     if (prefs_.GetInt(key::kTwitterFollow) == 1) data_.ReportAchievement("follow");
     if (prefs_.GetInt(key::kFacebookLike) == 1) data_.ReportAchievement("like");
     GiveBonus(kPromoBonus);

@@ -19,7 +19,7 @@ inline constexpr Money kSiblingGameBonus = 10'000;
 inline constexpr Money kFirstStake = 100;
 
 struct DailyBonus {
-    Money amount = 0;                 ///< 0 if today's has been offered before.
+    Money bonus = 0;                  ///< 0 if today's has been offered before.
     std::string_view specialMessage;  ///< The greeting, on a holiday.
     bool friday = false;
 };
@@ -46,9 +46,10 @@ public:
     void CollectDailyBonus();
     /// Counts the maker's other games that are installed, and pays once for each.
     void CheckGames();
-    void PayForVideo();
-    void PayOfferwallCredits(int bonusCredits);
-    void PayForPromoCode();
+    void OnVideoFinished();
+    void OfferwallBonus(int bonusCredits);
+    /// Pays for a promo code.
+    void WaitAndCelebrate();
     /// Stakes a player who has never played, and drops the day records that no graph shows any more.
     void PrepareForTable();
 

@@ -89,7 +89,7 @@ void HandlePromoCode(services::DataScript& data, BonusEconomy& economy, std::str
     platform::Preferences& prefs = data.GetEngine().prefs;
     const Money number = WholeNumber(kind);
     if (kind == "Cash" || kind == "CashBlackjack" || kind == "Blackjack122") {
-        economy.PayForPromoCode();
+        economy.WaitAndCelebrate();
     } else if (number > kHighestPromoLevel) {
         services::SetLong(prefs, key::kChips, number);
         data.SendInfo();

@@ -86,8 +86,8 @@ void OpenLink(Menu& menu, const std::string& link) {
 bool LinkButton(Menu& menu, int place, const Style& picture, const Localized& caption) {
     const Layout& at = menu.layout;
     const double x = at.mid + 0.1 * place * at.h;
-    menu.gui.Label(LineAt(x, 0.89 * at.h, 0.092 * at.h), menu.styles.Label().Sized(at.Nearest(0.02)).Fitted(),
-                   caption[menu.language]);
+    menu.gui.Label(LineAt(x, 0.89 * at.h, 0.092 * at.h),
+                   menu.styles.EarnChipLabel().Sized(at.Nearest(0.02)).Fitted(), caption[menu.language]);
     return menu.gui.Button(Square(x - 0.035 * at.h, 0.8 * at.h, 0.07 * at.h), picture) &&
            menu.fades.Settled();
 }
@@ -103,14 +103,14 @@ void DrawMaker(Menu& menu) {
     const Layout& at = menu.layout;
     if (menu.gui.Button(at.Centered(0.235 * at.h, 0.32 * at.h, 0.16 * at.h), menu.styles.korvexGamesLogo))
         OpenLink(menu, menu.data.settings.facebookLink);
-    menu.gui.Label(Rect::At({at.mid, 0.36 * at.h}), menu.styles.Label().Sized(at.Nearest(0.015)),
+    menu.gui.Label(Rect::At({at.mid, 0.36 * at.h}), menu.styles.EarnChipLabel().Sized(at.Nearest(0.015)),
                    kRightsNotice);
 }
 
 void DrawSupportId(Menu& menu, double width) {
     const Layout& at = menu.layout;
     const Rect strip = at.Centered(0.725 * at.h, width, 0.045 * at.h);
-    const Style text = menu.styles.Label().Sized(at.Nearest(0.018));
+    const Style text = menu.styles.EarnChipLabel().Sized(at.Nearest(0.018));
     const double gap = 0.006 * at.h;
     menu.gui.Box(strip, menu.styles.TextField());
     menu.gui.Label(Rect::At({at.mid - 3 * gap, strip.Center().y}), text.Aligned(Anchor::MiddleRight),
@@ -129,7 +129,7 @@ void DrawAbout(Menu& menu) {
     const double width = at.AtMostScreen(at.h / 2);
     DrawSupportId(menu, width);
     DrawScrollingText(menu, at.Centered(0.385 * at.h, width, 0.33 * at.h),
-                      menu.styles.Label().Sized(at.HeightOver(50)).Aligned(Anchor::UpperCenter),
+                      menu.styles.EarnChipLabel().Sized(at.HeightOver(50)).Aligned(Anchor::UpperCenter),
                       CreditsText(menu));
     DrawBackButton(menu, Guard::UntilSettled);
 }

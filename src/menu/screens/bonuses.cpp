@@ -51,7 +51,7 @@ Rect TileRect(const Layout& at, const TileRow& row, double x) {
 
 bool Tile(Menu& menu, const Rect& rect, const Style& picture) {
     // As a button it would take the presses meant for the panel over it.
-    if (menu.promo.open) {
+    if (menu.promo.on) {
         menu.gui.Box(rect, picture);
         return false;
     }
@@ -64,7 +64,7 @@ bool PayingTile(Menu& menu, const TileRow& row, double x, const Style& picture, 
                 std::string_view caption) {
     const Layout& at = menu.layout;
     const auto line = [&](double y) { return LineAt(at.mid + x * at.u, y * at.u, kTextWidth * at.u); };
-    const Style text = menu.styles.Label().Fitted();
+    const Style text = menu.styles.EarnChipLabel().Fitted();
     menu.gui.Label(line(row.captionY), text.Sized(at.HeightOver(45)).Aligned(Anchor::UpperCenter), caption);
     menu.gui.Label(line(row.rewardY), text.Sized(at.HeightOver(42)).Bold(),
                    Fill("<color=yellow>%1</color>", {reward}));
@@ -130,7 +130,7 @@ void DrawLowerRow(Menu& menu) {
     if (three && PayingTile(menu, kLowerRow, 1.2, menu.styles.promoButton, Reward(menu, kPromoBonus),
                             kPromoLabel[menu.language])) {
         menu.data.SendEvent(kSocialEvent, "Promo Code Enter", kEventLabel);
-        menu.promo.open = menu.CheckOnline();
+        menu.promo.on = menu.CheckOnline();
     }
 }
 

@@ -67,7 +67,7 @@ void DrawRulePage(Menu& menu, int page, const Rect& picture) {
                    std::to_string(page + 1) + ")");
     menu.gui.Label(
         {picture.x + numberWidth, textTop, picture.width - numberWidth, textHeight},
-        menu.styles.Message().Sized(at.HeightOver(page == 1 ? 40 : 35)).Aligned(Anchor::MiddleLeft),
+        menu.styles.InsuranceBox().Sized(at.HeightOver(page == 1 ? 40 : 35)).Aligned(Anchor::MiddleLeft),
         kRules[page][menu.language]);
 }
 
@@ -81,7 +81,7 @@ void DrawPage(Menu& menu, int page) {
     }
     DrawScrollingText(
         menu, at.Centered((kPageTop - 0.01) * at.h, at.AtMostScreen(0.49 * at.h), 0.63 * at.h).Moved(slide),
-        menu.styles.Label().Sized(at.HeightOver(42)).Aligned(Anchor::UpperLeft),
+        menu.styles.EarnChipLabel().Sized(at.HeightOver(42)).Aligned(Anchor::UpperLeft),
         GlossaryText(menu.language, at.HeightOver(42)));
 }
 

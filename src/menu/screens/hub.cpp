@@ -34,9 +34,10 @@ void DrawBadge(Menu& menu, Vec2 center) {
     const auto tint = menu.Tint(menu.fades.alphaNew * menu.fades.alpha, kLime);
     const auto turned = menu.gui.Rotate(-45, center);
     menu.gui.Box(Rect::Around(center, {1.2 * u, 0.5 * u}), menu.styles.shade);
-    menu.gui.Label(Rect::At(center),
-                   menu.styles.Label().Sized(menu.layout.HeightOver(kBadgeDivisor[menu.language])).Bold(),
-                   kNew[menu.language]);
+    menu.gui.Label(
+        Rect::At(center),
+        menu.styles.EarnChipLabel().Sized(menu.layout.HeightOver(kBadgeDivisor[menu.language])).Bold(),
+        kNew[menu.language]);
 }
 
 void DrawEdgeFlash(Menu& menu) {
@@ -88,7 +89,7 @@ bool Tile(Menu& menu, double y, const Style& picture, std::string_view caption, 
 
 void OpenShop(Menu& menu) {
     menu.prefs.SetInt(key::kShopCheckedOut122, 1);
-    menu.badges.shop = false;
+    menu.checkedOut.shop = true;
     menu.toasts.ResetNotifications();
     menu.Show(MenuStage::ShopHub);
     menu.data.SendEvent(kMonetizationEvent, "View Shop", "Shop");
@@ -98,9 +99,9 @@ void DrawColumn(Menu& menu) {
     const auto small = [&](std::string_view tail) { return SizeTag(menu.layout.HeightOver(35), tail); };
     const Styles& styles = menu.styles;
     if (Tile(menu, 4.45, styles.count, Fill(kCountingLabel[menu.language], {small("ARD"), small("OUNTING")}),
-             menu.badges.cardCounting))
+             !menu.checkedOut.cardCounting))
         menu.PressTrainer();
-    if (Tile(menu, 5.45, styles.shop, Fill(kShopLabel[menu.language], {small("HOP")}), menu.badges.shop))
+    if (Tile(menu, 5.45, styles.shop, Fill(kShopLabel[menu.language], {small("HOP")}), !menu.checkedOut.shop))
         OpenShop(menu);
     if (Tile(menu, 6.45, styles.awards, Fill(kAwardLabel[menu.language], {small("WARDS")}), false)) {
         menu.toasts.ResetNotifications();
@@ -111,7 +112,7 @@ void DrawColumn(Menu& menu) {
 void OpenBonuses(Menu& menu) {
     menu.data.SendEvent(kMonetizationEvent, "View Bonus Screen", "Bonus Screen");
     menu.prefs.SetInt(key::kBonusesCheckedOut120, 1);
-    menu.badges.bonuses = false;
+    menu.checkedOut.bonuses = true;
     menu.Show(MenuStage::Bonuses);
 }
 
@@ -124,7 +125,7 @@ void DrawEarnChipsButton(Menu& menu) {
     if (menu.gui.Button(button, menu.styles.earnChips) && menu.HubReady()) OpenBonuses(menu);
     // On a tall screen it shrinks away from the last caption of the column.
     const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, button.Center());
-    if (menu.badges.bonuses) DrawBadge(menu, {button.x - 0.02 * at.u, button.y + 0.02 * at.u});
+    if (!menu.checkedOut.bonuses) DrawBadge(menu, {button.x - 0.02 * at.u, button.y + 0.02 * at.u});
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void DrawTip(Menu& menu) {
     const double column = kColumn * at.h;
     const double y =
         at.h / 2 + column * kTipDepth[static_cast<int>(services::StoredTableTheme(menu.prefs).id)];
-    const Style style = menu.styles.Label().Aligned(Anchor::UpperCenter);
+    const Style style = menu.styles.EarnChipLabel().Aligned(Anchor::UpperCenter);
     const Style heading =
         style.Sized(at.Nearest(0.03 * kColumn)).Bold(!InEnglish(menu)).Colored(kHeadingRed).Fitted();
     const Style body = style.Sized(at.Nearest(0.04 * kColumn)).Wrapped();
@@ -60,7 +60,7 @@ void DrawLoading(Menu& menu) {
     menu.gui.Box(at.Centered((withTip ? 0.32 : 0.41) * at.h, 0.36 * at.h, 0.18 * at.h),
                  menu.styles.korvexGamesLogo);
     menu.gui.Label(at.Centered((withTip ? 0.445 : 0.545) * at.h, 0.94 * at.w, 0.06 * at.h),
-                   menu.styles.Label().Sized(at.HeightOver(40)).Fitted(),
+                   menu.styles.EarnChipLabel().Sized(at.HeightOver(40)).Fitted(),
                    withTip && InEnglish(menu) ? kEnglishShufflingOverTip : kShuffling[menu.language]);
 }
 

@@ -70,7 +70,7 @@ void DrawSpinPrompt(Menu& menu) {
 
     const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, {at.cx + 0.2 * at.u, 1.7 * at.u});
     const int size = at.HeightOver(kSpinDivisor[menu.language]);
-    const Style style = menu.styles.Label().Sized(size).Aligned(Anchor::MiddleLeft).Fitted();
+    const Style style = menu.styles.EarnChipLabel().Sized(size).Aligned(Anchor::MiddleLeft).Fitted();
     const auto line = [&](double x, double y) {
         return Rect(at.cx + x * at.u, y * at.u, (2.1 - x) * at.u, 0);
     };
@@ -97,14 +97,14 @@ void DrawWinnings(Menu& menu) {
     const Color color{1, 1, 1 - 3 * (factor - 1)};
     const int size = at.HeightOver(27);
     const auto faint = menu.Tint(menu.fades.alpha / 5, color);
-    menu.gui.Label(Rect::At(Pivot(at)), menu.styles.Label().Sized(size * 4).Bold(),
+    menu.gui.Label(Rect::At(Pivot(at)), menu.styles.EarnChipLabel().Sized(size * 4).Bold(),
                    services::MoneyUnit(menu.language));
 
     const auto full = menu.Tint(menu.fades.alpha, color);
     const auto pulse = menu.gui.Zoom(factor * factor, Pivot(at));
     menu.gui.Label(LineAt(at.cx, Pivot(at).y, 0.95 * at.u),
-                   menu.styles.Label().Sized(size / 0.85).Bold().Fitted(),
-                   "+" + menu.FormatNumber(menu.economy.Payout(menu.spin.collected)));
+                   menu.styles.EarnChipLabel().Sized(size / 0.85).Bold().Fitted(),
+                   "+" + menu.FormatNumber(menu.economy.Payout(menu.spin.spinBonus)));
 }
 
 }  // namespace

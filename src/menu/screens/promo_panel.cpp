@@ -33,7 +33,7 @@ void Refuse(Menu& menu, std::string_view reason) {
 }
 
 void Confirm(Menu& menu) {
-    switch (RedeemPromoCode(menu.data, menu.economy, menu.promo.code.Text())) {
+    switch (RedeemPromoCode(menu.data, menu.economy, menu.promo.editPromoString.Text())) {
         case PromoOutcome::Applied:
             menu.toasts.ShowError(kApplied[menu.language]);
             if (!menu.dialogs.earnedBonus.open) menu.WaitAndPlaySound();
@@ -43,7 +43,7 @@ void Confirm(Menu& menu) {
         case PromoOutcome::Invalid: Refuse(menu, kInvalid[menu.language]); break;
         case PromoOutcome::NoSuchLanguage: break;
     }
-    menu.promo.open = false;
+    menu.promo.on = false;
 }
 
 }  // namespace
@@ -56,18 +56,19 @@ void DrawPromoPanel(Menu& menu) {
     const auto zoom = menu.ZoomPanel();
     menu.gui.Box({x - 2 * u, 3.15 * u, 4 * u, 2 * u}, menu.styles.rate);
     menu.gui.Box(Square(x - 0.3 * u, 3.35 * u, 0.6 * u), menu.styles.promoButton);
-    menu.gui.Label({x - 1.6 * u, 4.52 * u, 3.2 * u, 0.36 * u}, menu.styles.Message().Sized(at.Nearest(0.017)),
-                   kInvitation[menu.language]);
-    menu.promo.code.Draw(menu.engine, {x - 1.25 * u, 4 * u, 2 * u, 0.5 * u}, menu.styles.TextField());
+    menu.gui.Label({x - 1.6 * u, 4.52 * u, 3.2 * u, 0.36 * u},
+                   menu.styles.InsuranceBox().Sized(at.Nearest(0.017)), kInvitation[menu.language]);
+    menu.promo.editPromoString.Draw(menu.engine, {x - 1.25 * u, 4 * u, 2 * u, 0.5 * u},
+                                    menu.styles.TextField());
     if (menu.gui.Button(Square(x + 0.8 * u, 4.05 * u, 0.4 * u), menu.styles.insuranceYes)) Confirm(menu);
     if (menu.gui.Button(Square(x + 0.21 * at.h, 3.1 * u, 0.4 * u), menu.styles.insuranceNo)) {
         menu.sounds.button.Play();
-        menu.promo.open = false;
+        menu.promo.on = false;
     }
 }
 
 void StepPromoPanel(Menu& menu, float dt) {
-    Ease(menu.promo.offset, menu.promo.open ? 0 : 1, 9, dt);
+    Ease(menu.promo.offset, menu.promo.on ? 0 : 1, 9, dt);
     if (menu.stage != MenuStage::Bonuses) menu.promo.offset = 1;
 }
 

@@ -25,7 +25,8 @@ void DrawChoice(Menu& menu, int row, std::string_view caption, bool& chosen) {
     const Layout& at = menu.layout;
     const double y = (4 + 0.6 * row) * at.u;
     const Rect box = Square(at.mid + 0.11 * at.h, y + 0.13 * at.u, 0.4 * at.u);
-    const Style style = menu.styles.Label().Sized(at.HeightOver(25)).Aligned(Anchor::MiddleRight).Fitted();
+    const Style style =
+        menu.styles.EarnChipLabel().Sized(at.HeightOver(25)).Aligned(Anchor::MiddleRight).Fitted();
     const bool captionPressed =
         menu.gui.Button({at.mid - 0.21 * at.h, y, 0.29 * at.h, 0.6 * at.u}, style, caption);
 
@@ -44,7 +45,7 @@ void DrawResetChoices(Menu& menu) {
     const auto zoom = menu.ZoomPanel(0.95f);
     menu.gui.Box(at.Centered(2.25 * at.u, 0.54 * at.h, 3.9 * at.u), menu.styles.rateBox);
     menu.gui.Label(at.Centered(2.6 * at.u, 0.45 * at.h, 1.25 * at.u),
-                   menu.styles.Message().Sized(at.HeightOver(kQuestionDivisor[menu.language])),
+                   menu.styles.InsuranceBox().Sized(at.HeightOver(kQuestionDivisor[menu.language])),
                    kQuestion[menu.language]);
     DrawChoice(menu, 0, kStats[menu.language], menu.resets.stats);
     DrawChoice(menu, 1, kLevel[menu.language], menu.resets.level);

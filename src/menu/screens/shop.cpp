@@ -48,7 +48,7 @@ void DrawItem(Menu& menu, const Shop& shop, int index) {
     const int size =
         at.HeightOver(menu.language == LanguageIndex::Japanese ? item.japaneseSizeDivisor : item.sizeDivisor);
     menu.gui.Label(LineAt(at.cx + 2.5 * offset * at.u, 5.3 * at.u, at.w),
-                   menu.styles.Label().Sized(size).Aligned(Anchor::UpperCenter).Fitted(),
+                   menu.styles.EarnChipLabel().Sized(size).Aligned(Anchor::UpperCenter).Fitted(),
                    Caption(item, menu.prefs.GetInt(shop.choice) == item.value, menu.language));
     if (std::abs(offset) < kSettledOffset && menu.gui.Button(box, menu.styles.themeButton)) {
         menu.sounds.button.Play();
@@ -86,7 +86,7 @@ void DrawItemShop(Menu& menu) {
     DrawArrows(menu);
     if (menu.toasts.Shown() == ToastTimers::Kind::NoConnection) DrawTopToast(menu);
     menu.gui.Label(at.Centered(1.82 * at.u - TitleSlide(menu), 0.2 * at.h, kPlateHeight * at.h),
-                   menu.styles.Header().Sized(at.HeightOver(35)), shop.name[menu.language]);
+                   menu.styles.EarnChipHeader().Sized(at.HeightOver(35)), shop.name[menu.language]);
     DrawTitle(menu, kTitle[menu.language], kTitleWidth, false);
     DrawShopBackButton(menu, Guard::UntilSettled);
 }

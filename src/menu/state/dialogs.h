@@ -13,24 +13,23 @@ struct Dialog {
     void Close() { *this = {fadeRate}; }
 };
 
-/// Which dialogs are pending, in the order in which they are shown. The privacy notice and the fairness note
-/// fade with the screen.
+/// Which dialogs are pending, in the order in which they are shown. The two notices fade with the screen.
 struct Dialogs {
-    Dialog privacy;
+    Dialog gdpr;  ///< The privacy notice.
     Dialog varnel;
     Dialog pellora;
     Dialog dailyBonus;
-    Dialog rating;
+    Dialog rate;
     Dialog earnedBonus{.fadeRate = 3};
-    Dialog fairness;
+    Dialog disclaimer2;  ///< The fairness note.
     Dialog quit{.fadeRate = 3};
     Dialog signIn{.fadeRate = 3};
 
-    bool DailyBonusCovered() const { return privacy.open || varnel.open || pellora.open; }
+    bool DailyBonusCovered() const { return gdpr.open || varnel.open || pellora.open; }
     bool EarnedBonusCovered() const { return DailyBonusCovered() || dailyBonus.open; }
 
     void Update(float dt) {
-        for (Dialog* dialog : {&varnel, &pellora, &dailyBonus, &rating, &earnedBonus, &quit, &signIn}) {
+        for (Dialog* dialog : {&varnel, &pellora, &dailyBonus, &rate, &earnedBonus, &quit, &signIn}) {
             if (!dialog->open) continue;
             platform::Ease(dialog->alpha, kFadeTarget, dialog->fadeRate, dt);
             return;

@@ -39,7 +39,7 @@ bool SpinWheel::Update(platform::Engine& engine, const Layout& layout, Rules rul
     if (dragActive_ && (input.TouchIs(TouchPhase::Ended) || input.TouchIs(TouchPhase::Canceled))) {
         Release(rules.luckyThrow ? engine.random.Float(0.75f, 1.5f) : 1);
     }
-    if (dragActive_ && input.TouchIs(TouchPhase::Moved) && rules.mayDrag && uncovered_ && dt > 0) {
+    if (dragActive_ && input.TouchIs(TouchPhase::Moved) && rules.mayDrag && mainMenu_ && dt > 0) {
         Drag(Spoke(lastMousePos_, layout), Spoke(finger, layout), dt);
     } else {
         Coast(dt);

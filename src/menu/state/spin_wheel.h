@@ -16,7 +16,7 @@ public:
     /// True if the wheel has ticked in this frame.
     bool Update(platform::Engine& engine, const Layout& layout, Rules rules, float dt);
     /// No finger can turn it before it has been on the screen.
-    void Uncover() { uncovered_ = true; }
+    void Uncover() { mainMenu_ = true; }
     void Stop() { lastAngSpeed_ = angDif_ = 0; }
 
     float Angle() const { return chipRot_; }
@@ -47,7 +47,7 @@ private:
     float playSoundRot_ = 0;
     float alphaGlow_ = 0;
     int spinCount_ = 0;
-    bool uncovered_ = false;
+    bool mainMenu_ = false;  ///< The hub has been drawn.
     bool dragActive_ = false;
     bool justThrown_ = false;
     Vec2 lastMousePos_;

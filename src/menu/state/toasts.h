@@ -21,11 +21,11 @@ public:
     /// Hides either at once.
     void ResetNotifications() { *this = {}; }
 
-    Kind Shown() const { return alpha_ > 0.05f ? shown_ : Kind::None; }
-    float Alpha() const { return alpha_; }
+    Kind Shown() const { return alphaNotification_ > 0.05f ? shown_ : Kind::None; }
+    float Alpha() const { return alphaNotification_; }
     const std::string& ErrorText() const { return errorText_; }
 
-    void Update(float dt) { platform::Ease(alpha_, Running() ? 1.1f : 0, 4, dt); }
+    void Update(float dt) { platform::Ease(alphaNotification_, Running() ? 1.1f : 0, 4, dt); }
 
     void FixedUpdate() {
         noConnectionTimer_ -= platform::kFixedStep;
@@ -41,7 +41,7 @@ private:
 
     float noConnectionTimer_ = 0;
     float errorOnScreenTimer_ = 0;
-    float alpha_ = 0;
+    float alphaNotification_ = 0;
     Kind shown_ = Kind::None;
     std::string errorText_;
 };

@@ -117,8 +117,9 @@ std::optional<ExitChoice> DrawButtons(const View& view) {
     const double margin = 0.02 * view.h;
     const double y = view.h - margin - size;
     std::optional<ExitChoice> choice;
-    if (view.gui.Button({margin, y, size, size}, view.styles.yes)) choice = ExitChoice::Leave;
-    if (view.gui.Button({view.w - margin - size, y, size, size}, view.styles.no)) choice = ExitChoice::Stay;
+    if (view.gui.Button({margin, y, size, size}, view.styles.insuranceColorYes)) choice = ExitChoice::Leave;
+    if (view.gui.Button({view.w - margin - size, y, size, size}, view.styles.insuranceNo))
+        choice = ExitChoice::Stay;
     return choice;
 }
 

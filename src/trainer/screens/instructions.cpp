@@ -56,7 +56,7 @@ public:
     bool DrawButton() const {
         if (IsReadyPage()) return DrawPlayButton();
         return view_.gui.Button(Area({kRulePages[number_].buttonY, kNextButtonSize, kNextButtonSize}),
-                                view_.styles.nextPage);
+                                view_.styles.insuranceYes);
     }
 
 private:

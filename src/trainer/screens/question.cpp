@@ -4,14 +4,14 @@
 namespace trainer {
 namespace {
 
-constexpr services::LocalizedOrTurkish kQuestion{"Toplam değeri seç!",
-                                                 "Select the count!",
-                                                 "¡Seleccione la cuenta!",
-                                                 "Escolher a contagem!",
-                                                 "Choisir le comte!",
-                                                 "выберите количество!",
-                                                 "选择计数",
-                                                 "カウントを選択する"};
+constexpr services::LocalizedOrTurkish kQuestionLabel{"Toplam değeri seç!",
+                                                      "Select the count!",
+                                                      "¡Seleccione la cuenta!",
+                                                      "Escolher a contagem!",
+                                                      "Choisir le comte!",
+                                                      "выберите количество!",
+                                                      "选择计数",
+                                                      "カウントを選択する"};
 
 constexpr BannerPlace kQuestionPlace{.y = 0.01, .height = 0.09, .pivotY = 0.125};
 
@@ -28,7 +28,7 @@ constexpr std::array<double, kOptionCount> kMarkX{-0.18, 0.02, 0.21};
 
 std::optional<int> DrawQuestion(const View& view, const Options& answers) {
     DrawBanner(view, kQuestionPlace, view.scaleFactor, view.styles.question.Sized(view.h / 29),
-               kQuestion[view.language]);
+               kQuestionLabel[view.language]);
 
     const auto zoom = view.Zoom(view.scaleFactor, kButtonsPivotY);
     const auto margin = static_cast<float>(0.02 * view.h);
