@@ -1,5 +1,6 @@
 #include "trainer/drill.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trainer {
@@ -16,7 +17,7 @@ Options BuildOptions(int previousCount, platform::Random& random) {
 
 Money PointsFor(float secondsLeft, int stage, int level) {
     const Money speedBonus = static_cast<Money>(std::ceil(secondsLeft)) / 4;
-    return (speedBonus + Money{stage} * level) / 4;
+    return (speedBonus + Money{stage} * std::max(level, 0)) / 4;
 }
 
 }  // namespace

@@ -139,6 +139,16 @@ TEST(Drill, HugePointsNeitherWrapNorOverfillTheBankroll) {
     EXPECT_EQ(game.StoredLong(key::kChips), kMost);
 }
 
+TEST(Drill, ANegativeStoredLevelCostsNoChips) {
+    TrainerRig game;
+    game.Store(key::kLevel, -1000);
+    game.Enter();
+    game.Play();
+    game.AnswerRight(3);
+    game.Close();
+    EXPECT_EQ(game.StoredLong(key::kChips), TrainerRig::kChips);
+}
+
 TEST(Drill, RestartClearsTheClothAndTheRunButNotTheVisitsStatistics) {
     TrainerRig game;
     game.Enter();
