@@ -25,7 +25,8 @@ public:
     Vec2 FlipY(Vec2 point) const { return {point.x, static_cast<float>(Height()) - point.y}; }
 
     /// Keeps the present size until the next scene; the picture is then scaled to fit a resized window.
-    void Freeze() { frozen_ = Size(); }
+    void Freeze() { FreezeAt(Size()); }
+    void FreezeAt(PixelSize size) { frozen_ = size; }
     void Thaw() { frozen_.reset(); }
 
     void SetWindowSize(PixelSize size) { window_ = size; }

@@ -18,6 +18,12 @@ namespace {
 namespace key = services::key;
 using platform::Preferences;
 
+/// The table keeps its size to the end, so one begun in a mere strip would never show its way out.
+platform::PixelSize TableSize(platform::PixelSize window) {
+    constexpr int kMostWidthsInHeight = 3;
+    return {std::max(window.width, window.height / kMostWidthsInHeight), window.height};
+}
+
 void PrepareStore(Preferences& prefs, services::LanguageIndex language) {
     prefs.DeleteKey("TotalRound120");
     prefs.DeleteKey("TotalRound121");
@@ -55,7 +61,7 @@ Deck::Deck(platform::Object& object, services::DataScript& dataScript)
       hints(Hints::Stored(prefs)),
       sounds(engine),
       pieces(*this) {
-    engine.screen.Freeze();
+    engine.screen.FreezeAt(TableSize(engine.screen.Size()));
     PrepareStore(prefs, language);
     panels.rulesShown = prefs.GetInt(key::kRulesShown) != 0 || data.gameStartCount <= 1;
     panels.swipeShown = prefs.GetInt(key::kSwipeShown) != 0;

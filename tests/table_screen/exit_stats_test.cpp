@@ -24,6 +24,14 @@ TEST(ExitStats, LeavingKeepsAnUndealtBetAndLosesADealtOne) {
     }
 }
 
+TEST(ExitStats, ATableBegunInAMereStripCanBeLeft) {
+    PanelRig rig;
+    rig.size = {64, 8192};
+    rig.Sit();
+    rig.Resize({540, 960});
+    rig.Leave();
+}
+
 TEST(ExitStats, LeavingReportsScoresAndLetsTheMenuAskALongPlayerForARating) {
     for (const int seconds : {179, 180}) {
         PanelRig rig;
