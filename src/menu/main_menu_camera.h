@@ -15,6 +15,8 @@ public:
     MainMenuCamera(platform::Object& camera, services::DataScript& data, platform::Object& glows,
                    platform::Object& ripple);
 
+    const Menu& State() const { return menu_; }
+
     void OnVideoFinished() override { menu_.economy.OnVideoFinished(); }
     void CheckGames() override { menu_.economy.CheckGames(); }
     void OfferwallBonus(int bonusCredits) override { menu_.economy.OfferwallBonus(bonusCredits); }
