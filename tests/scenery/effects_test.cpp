@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_rig.h"
+#include "table/scenery/effect_behaviours.h"
 
 namespace table {
 namespace {
@@ -37,6 +38,14 @@ TEST_F(Effects, EachEndsByItselfOnTimeAndLeavesNothingBehind) {
         rig.Wait(0.2f);
         EXPECT_EQ(rig.Engine().world.ObjectCount(), objects) << row.seconds;
     }
+}
+
+TEST_F(Effects, ASpecialSparkleStays) {
+    rig.LaunchInto(scene::kTable);
+    const platform::Ref<platform::Object> dust = Spawn(&TableEffects::dust);
+    dust->Get<SparkleDeath>()->special = true;
+    rig.Wait(2);
+    EXPECT_TRUE(dust);
 }
 
 TEST_F(Effects, TheArrowStaysUntilItIsToldToDie) {

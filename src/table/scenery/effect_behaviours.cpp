@@ -49,7 +49,7 @@ SparkleDeath::SparkleDeath(Object& object, Kind kind)
 
 Routine SparkleDeath::DestroyAfter(float seconds) {
     co_await Wait::Seconds(seconds);
-    object_.Destroy();
+    if (!special) object_.Destroy();
 }
 
 void SparkleDeath::Update(float) {
@@ -98,6 +98,7 @@ void PingPong::Update(float) {
     constexpr float kWarningHeight = -2.76f;
     const float value = platform::TriangleWave(engine_.time.sinceStart * kSpeed, kPeak);
     switch (mode_) {
+        case Mode::YAxis: object_.transform.position.y = value; break;
         case Mode::Size: object_.transform.scale = {value, value}; break;
         case Mode::Warning: object_.transform.position.y = value + kWarningHeight; break;
     }

@@ -24,6 +24,8 @@ public:
 
     SparkleDeath(platform::Object& object, Kind kind);
 
+    bool special = false;  ///< Set it, and the effect stays for as long as its scene.
+
 private:
     platform::Routine DestroyAfter(float seconds);
     void Update(float dt) override;
@@ -59,6 +61,7 @@ private:
 class PingPong : public platform::Behaviour {
 public:
     enum class Mode {
+        YAxis,
         Size,
         Warning,  ///< Up and down, at the height of the player's cards.
     };
