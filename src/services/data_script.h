@@ -56,6 +56,8 @@ public:
     /// Counts a watched video, for whichever scene pays for it.
     void CountWatchedVideo();
     void SetGDPRConsent();
+    /// No network stands behind the offerwall.
+    static constexpr bool IsOfferwallAvailable() { return false; }
     /// Hands credits that an older version left pending to the menu.
     void GiveOfferwallCredits();
 

@@ -85,10 +85,9 @@ void RequestVideo(Menu& menu) {
     }
 }
 
-/// There is never an offerwall to show.
 void RequestOffer(Menu& menu) {
     menu.data.SendEvent(kMonetizationEvent, "Tapjoy Offer Request (Main Menu)", kEventLabel);
-    menu.toasts.ShowNoConnection();
+    if (!services::DataScript::IsOfferwallAvailable()) menu.toasts.ShowNoConnection();
 }
 
 void DrawUpperRow(Menu& menu) {
