@@ -29,6 +29,8 @@ struct TableTheme {
     std::string_view felt;
     std::string_view betCircle;
 
+    constexpr bool HasLargeBetCircle() const { return id == ThemeId::Azure || id == ThemeId::Roseate; }
+
     /// The one of two resource names that belongs to this theme's family.
     constexpr std::string_view Pick(std::string_view wood, std::string_view black) const {
         return family == Family::Wood ? wood : black;

@@ -3,6 +3,7 @@
 #include "services/earnings.h"
 #include "services/keys.h"
 #include "table/controls/keys.h"
+#include "table/controls/navigation.h"
 #include "table/controls/tilt.h"
 #include "table/controls/touch.h"
 #include "table/easing.h"
@@ -42,6 +43,18 @@ void PrepareStore(Preferences& prefs, services::LanguageIndex language) {
     storeIfAbsent(key::kPoints, 0);
 }
 
+/// A default that stands in for an unknown number is not the player's choice, and is not reported.
+void ReportThemes(Deck& deck) {
+    const auto report = [&](const auto& looks, key::Key stored) {
+        const int id = deck.prefs.GetInt(stored);
+        if (id >= 0 && id < std::ssize(looks))
+            deck.data.SendEvent("GUI Event", looks[id].analyticsAction, "Theme");
+    };
+    report(services::kChipSets, key::kChipTheme);
+    report(services::kCardDesigns, key::kCardTheme);
+    report(services::kTableThemes, key::kTheme);
+}
+
 }  // namespace
 
 Deck::Deck(platform::Object& object, services::DataScript& dataScript)
@@ -65,7 +78,7 @@ Deck::Deck(platform::Object& object, services::DataScript& dataScript)
     PrepareStore(prefs, language);
     panels.rulesShown = prefs.GetInt(key::kRulesShown) != 0 || data.gameStartCount <= 1;
     panels.swipeShown = prefs.GetInt(key::kSwipeShown) != 0;
-    gestures.lastAcceleration = engine.input.Acceleration().y;
+    gestures.lastFrameAcceleration = engine.input.Acceleration().y;
 }
 
 Deck::~Deck() {
@@ -73,17 +86,14 @@ Deck::~Deck() {
 }
 
 void Deck::Start() {
-    for (const std::string_view look :
-         {chipSet.analyticsAction, cardDesign.analyticsAction, theme.analyticsAction}) {
-        data.SendEvent("GUI Event", look, "Theme");
-    }
+    ReportThemes(*this);
     CheckInternetAvailability(*this);
 }
 
 void Deck::FixedUpdate() {
     WatchConnection(*this, platform::kFixedStep);
     ProcessTilt(*this);
-    WatchForBankruptcy(*this);
+    if (IsTableInReach(*this) || panels.bonusRestartOn) WatchForBankruptcy(*this);
     AdvanceRound(*this);
 }
 

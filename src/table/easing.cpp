@@ -42,7 +42,7 @@ void EaseOutcome(Deck& deck, float dt) {
         deck.zooms.prizeScale = Zooms::kTiny;
         deck.slides.outcomeShift = 0;
     }
-    Ease(deck.fades.edgeGlow, platform::kClear, 1, dt);
+    Ease(deck.fades.colorWhiteGradient, platform::kClear, 1, dt);
 }
 
 /// Rises towards `target` while `shown`, and is gone at once otherwise.
@@ -104,7 +104,9 @@ void EaseFirstRun(Deck& deck, float dt) {
     if (CurrentMode(deck) != Mode::GestureTutorial) return;
     Ease(deck.fades.alphaInstruction, 1.2f, 4, dt);
     Ease(deck.slides.instructionLerp, deck.panels.instructionLerpValue, 10, dt);
-    if (deck.slides.instructionLerp > kLastPageGone) CloseTutorial(deck);
+    if (deck.slides.instructionLerp <= kLastPageGone) return;
+    CloseTutorial(deck);
+    deck.fades.alphaTop = 0;
 }
 
 void EaseBankruptcy(Deck& deck, float dt) {
@@ -127,7 +129,7 @@ void EaseExitScreen(Deck& deck, float dt) {
     if (deck.panels.exitScreen) {
         Ease(deck.slides.graphOffset, static_cast<float>(deck.panels.graphOffsetTarget), 2, steady);
         Ease(timeScale, kSlowMotion, 2.5f, steady);
-        deck.fades.edgeGlow = platform::kClear;
+        deck.fades.colorWhiteGradient = platform::kClear;
     } else {
         deck.slides.graphOffset = 0;
         deck.panels.graphOffsetTarget = 0;

@@ -3,6 +3,7 @@
 #include "platform/rich_text.h"
 #include "table/controls/touch.h"
 #include "table/play/betting.h"
+#include "table/progress/accounts.h"
 
 namespace table_screen {
 namespace {
@@ -14,7 +15,6 @@ constexpr Localized kDeal{"DAĞIT", "DEAL", "REPARTIR", "DAR", "DISTRIBUER", "Р
 constexpr PerLanguage<int> kDealDivisor{18, 18, 27, 18, 30, 30, 18, 18};
 /// In the order of `ThemeId`.
 constexpr Color kDealColors[] = {kColorGreen, kColorBlue, kColorRed, kColorBlack, kColorPurple};
-constexpr Color kBrass = Color::Hex(0xfdd017);
 constexpr Color kSteel = Color::Hex(0xd8dce2);
 
 /// What the rack prints on a blank chip, at the screen's height over `divisor`.
@@ -75,7 +75,7 @@ void DrawEarnChipsButton(const View& view) {
 
 /// The deal button has the colour of the felt; a metal rim sets it off.
 void DrawRim(const View& view, const Rect& button) {
-    const Color metal = view.deck.theme.id == ThemeId::Onyx ? kSteel : kBrass;
+    const Color metal = view.deck.theme.id == ThemeId::Onyx ? kSteel : kColorGold;
     const auto tint = view.gui.Tint(SetAlpha(metal, view.deck.fades.alphaPitch));
     const double rim = 0.011 * view.h;
     view.gui.Box(Rect::Around(button.Center(), {button.width + rim, button.height + rim}),
@@ -84,14 +84,12 @@ void DrawRim(const View& view, const Rect& button) {
 
 void DrawDealButton(const View& view) {
     table::Deck& deck = view.deck;
-    const ThemeId theme = deck.theme.id;
-    // These two have a larger bet circle.
-    const double drop = theme == ThemeId::Azure || theme == ThemeId::Roseate ? 0.02 * view.h : 0;
+    const double drop = deck.theme.HasLargeBetCircle() ? 0.02 * view.h : 0;
     const Rect rect{view.centerX - 0.12 * view.h, 0.7 * view.h + drop, 0.24 * view.h, 0.12 * view.h};
     DrawRim(view, rect);
     const auto fade = view.gui.Fade(deck.fades.alphaPitch);
     const Style caption = view.styles.label.Sized(view.h / view(kDealDivisor)).Bold();
-    if (view.ColoredButton(rect, kDealColors[static_cast<int>(theme)], caption, view(kDeal))) {
+    if (view.ColoredButton(rect, kDealColors[static_cast<int>(deck.theme.id)], caption, view(kDeal))) {
         table::ConfirmBet(deck);
     }
 }
@@ -104,7 +102,7 @@ void DrawBetBox(const View& view, Vec2 spot) {
     const std::string text = platform::SizeTag(view.h / 45, sign) + view.Grouped(bet);
     const Style style = view.styles.label.Sized(view.h / (bet < 1'000'000 ? 37 : 44)).Bold();
 
-    const auto fade = view.gui.Fade(deck.fades.alphaPitch);
+    const auto fade = view.gui.Fade(deck.fades.alphaChip);
     const auto zoom = view.gui.Zoom(deck.zooms.betScale, start);
     view.gui.Label({start.x, start.y, 0.99 * view.w - start.x, 0}, style.Aligned(Anchor::MiddleLeft).Fitted(),
                    text);
@@ -126,11 +124,11 @@ void DrawBetting(const View& view) {
     if (deck.round.phase != table::Phase::Betting) return;
     DrawChipRack(view);
     DrawEarnChipsButton(view);
+    const Rect square = table::BetSquare(deck.engine.screen);
+    if (table::Holdings(deck) > 0) DrawBetBox(view, square.Center());
     if (!table::HasOpenBet(deck)) return;
 
-    const Rect square = table::BetSquare(deck.engine.screen);
     DrawDealButton(view);
-    DrawBetBox(view, square.Center());
     if (view.gui.Button(square, view.styles.label)) table::TakeBackChip(deck);
     DrawHoldRing(view, square);
 }

@@ -6,7 +6,6 @@
 namespace table_screen {
 namespace {
 
-using services::ThemeId;
 using table::BettingHint;
 
 // clang-format off
@@ -53,8 +52,7 @@ constexpr double kTextHeight = 1;
 
 /// Where the bet circle is small, the hints move up to it.
 double Lift(const View& view) {
-    const ThemeId theme = view.deck.theme.id;
-    return theme == ThemeId::Azure || theme == ThemeId::Roseate ? 0 : 0.3;
+    return view.deck.theme.HasLargeBetCircle() ? 0 : 0.3;
 }
 
 Rect PictureAt(const View& view, double left, double top, double width = kPictureSide) {

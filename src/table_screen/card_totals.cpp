@@ -47,7 +47,7 @@ void DrawDealerTotal(const View& view) {
     const double side = view.h / 18.0;
     const Rect box{view.centerX + (0.7 + 0.1 * round.dealer.Count()) * side,
                    0.01 * view.w + 0.86 * view.eighth, side, side};
-    const int value = round.DealerViewableTotal();
+    const int value = round.DealerHandViewableTotal();
     const bool soft = !round.hole.IsClosed() && round.dealer.IsSoft() && value < kTwentyOne;
     const auto zoom = view.gui.Zoom(view.deck.zooms.dealerTotalScale, box.Center());
     DrawTotal(view, box, {value, soft, value > kTwentyOne ? kBadText : platform::kWhite, view.styles.total});

@@ -15,10 +15,10 @@ struct Caption {
 constexpr Caption kHit{{"ÇEK", "HIT", "PEDIR", "PEDIR", "TIRER", "ЕЩЕ", "命中", "ヒット"},
                        {25, 30, 26, 26, 26, 25, 25, 30}};
 constexpr Caption kStand{{"DUR", "STAND", "PLANTARSE", "PARAR", "RESTER", "ДОСТАТОЧНО", "停止", "スタンド"},
-                         {25, 30, 39, 28, 28, 42, 25, 36}};
+                         {25, 30, 39, 28, 28, 52, 25, 36}};
 constexpr Caption kSurrender{
     {"VAZGEÇ", "SURRENDER", "RENDIRSE", "DESISTIR", "ABANDONNER", "ОТКАЗ", "放弃", "サレンダー"},
-    {34, 40, 34, 34, 42, 30, 25, 42}};
+    {34, 40, 34, 34, 51, 30, 25, 42}};
 constexpr Caption kSplit{{"AYIR", "SPLIT", "DIVIDIR", "DIVIDIR", "SÉPARER", "СПЛИТ", "分开", "スプリット"},
                          {30, 30, 28, 33, 33, 30, 30, 40}};
 constexpr Localized kDouble{"KATLA", "DOUBLE", "DOBLAR", "DOBRAR", "DOUBLER", "ДАБЛ", "加倍", "ダブル"};
@@ -89,9 +89,8 @@ auto GreyUnless(const View& view, bool affordable) {
 
 void DrawHit(const View& view) {
     table::Deck& deck = view.deck;
-    const float cooldown = deck.cooldowns.hit;
-    const auto fade = view.gui.Fade(deck.fades.alphaDecision - 1.5f * std::max(cooldown, 0.0f));
-    if (ActionButton(view, kHitPlace, kColorGreen, kHit) && cooldown < 0) table::Hit(deck);
+    const auto fade = view.gui.Fade(deck.fades.alphaDecision - 1.5f * std::max(deck.cooldowns.hit, 0.0f));
+    if (ActionButton(view, kHitPlace, kColorGreen, kHit)) table::PressHit(deck);
 }
 
 void DrawDoubleAndTriple(const View& view) {

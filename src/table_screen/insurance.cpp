@@ -15,7 +15,7 @@ constexpr Localized kNotBlackjack{"Yirmibir Çıkmadı!", "Not Blackjack!", "¡N
 constexpr PerLanguage<int> kQuestionDivisor{32, 27, 32, 32, 32, 32, 32, 36};
 /// In eighths of the height.
 constexpr PerLanguage<double> kQuestionWidth{4.6, 4.2, 4.4, 4.4, 4.6, 4.4, 4.4, 4.6};
-constexpr PerLanguage<int> kNotBlackjackDivisor{35, 35, 45, 35, 35, 35, 35, 52};
+constexpr PerLanguage<int> kNotBlackjackDivisor{35, 35, 45, 35, 35, 35, 35, 60};
 
 void DrawQuestion(const View& view) {
     const table::Deck& deck = view.deck;

@@ -37,7 +37,7 @@ void DrawLanguageButtons(const View& view) {
 
 void DrawEdgeGlow(const View& view) {
     if (view.deck.round.player.RawTotal() != table::kTwentyOne) return;
-    const auto tint = view.gui.Tint(view.deck.fades.edgeGlow);
+    const auto tint = view.gui.Tint(view.deck.fades.colorWhiteGradient);
     services::DrawEdgeGlow(view.gui, view.styles.whiteGradient, {view.w, view.h}, view.w / 20);
 }
 

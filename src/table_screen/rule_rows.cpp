@@ -35,6 +35,7 @@ constexpr double kRowStep = 0.05;
 constexpr double kCaptionsEnd = 0.0125;
 constexpr double kValuesStart = 0.034375;
 constexpr double kButtonWidth = 0.3125;
+constexpr double kButtonHeight = 0.0375;
 
 Color EdgeColor(float edge) {
     const float pale = 1 - platform::Clamp01(edge >= 0 ? 1.2f * edge : edge / -3);
@@ -54,12 +55,14 @@ bool DrawRuleRow(const View& view, const Sheet& sheet, const RuleList& list, tab
                    sheet.Text(view(list.captionSize)).Aligned(Anchor::MiddleRight), caption);
 
     const auto beyondMargin = static_cast<float>((kValuesStart + kButtonWidth - list.margin) * view.h);
+    // A value of two lines may fill the whole row.
+    const auto overflow = static_cast<float>((kRowStep - kButtonHeight) / 2 * view.h);
     const Style value = sheet.Text(view(list.valueSize))
                             .Aligned(Anchor::MiddleLeft)
                             .Colored({0, 1, 0})
-                            .Padded({.right = beyondMargin})
+                            .Padded({0, -overflow, beyondMargin, -overflow})
                             .Fitted(platform::Fit::Box);
-    return view.Click(sheet.Area(kValuesStart, down - kRowStep / 2, kButtonWidth, kRowStep), value,
+    return view.Click(sheet.Area(kValuesStart, down - kButtonHeight / 2, kButtonWidth, kButtonHeight), value,
                       table::RuleValueLabel(view.deck.prefs, rule, view.deck.language));
 }
 

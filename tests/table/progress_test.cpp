@@ -97,6 +97,16 @@ TEST(Bonuses, ABankruptPlayerStartsAgain) {
     EXPECT_EQ(rig.host.Count("analytics All In (Lost)"), 1);
 }
 
+TEST(Bonuses, TheRestartBonusWaitsUntilItsBannerCanBeSeen) {
+    TableRig rig;
+    rig.StoreLong(key::kChips, 0);
+    rig.Store(key::kRulesShown, 0);
+    rig.Sit();
+    rig.Wait(6);
+    rig.TapButton("yesColor");
+    rig.WaitFor("Level 1 Bonus: $1,000");
+}
+
 TEST(Bonuses, AVideoCountsInTheChipsOnAnUndealtBet) {
     TableRig rig;
     SitAtLevel(rig, 3, 0);

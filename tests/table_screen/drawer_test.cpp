@@ -43,6 +43,18 @@ TEST(Drawer, TheRulesButtonLeavesItsPageForTheSettingsButton) {
     EXPECT_TRUE(rig.Sees("Hand Gestures"));
 }
 
+TEST(Drawer, TheBackKeyDropsTheWaitingRulesPageBeforeItAsksToLeave) {
+    PanelRig rig;
+    rig.Sit();
+    rig.OpenFromDrawer("rulesWood");
+    rig.Click("rulesWood");
+    rig.GoBack();
+    EXPECT_FALSE(rig.Deck().panels.drawerOn);
+    EXPECT_EQ(table::CurrentMode(rig.Deck()), Mode::TableHud);
+    rig.GoBack();
+    EXPECT_EQ(table::CurrentMode(rig.Deck()), Mode::ExitStats);
+}
+
 TEST(BonusPanel, OnlyAFinishedVideoPaysWhatTheRibbonSays) {
     PanelRig rig;
     rig.StoreLevel(7);

@@ -137,8 +137,13 @@ void AddRuleLabels(Catalogue& catalogue) {
     for (const Wording& wording : kWordings) {
         const std::string suffix = wording.suffix;
         for (const Rule& rule : kRules) {
+            const auto paint = [&](cairo_t* cr) { rule.paint(cr, wording, wording.*rule.text); };
             catalogue.Add("Labels/" + (suffix.empty() ? rule.englishName : rule.name + suffix), kLabelSize,
-                          [&](cairo_t* cr) { rule.paint(cr, wording, wording.*rule.text); });
+                          paint);
+            // The first-run rules screen asks for the English dealer's rule by the plain name.
+            if (suffix.empty() && rule.paint == PaintDealerRule) {
+                catalogue.Add(std::string("Labels/") + rule.name, kLabelSize, paint);
+            }
         }
     }
 }

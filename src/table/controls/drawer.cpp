@@ -63,11 +63,13 @@ void Choose(Deck& deck, DrawerItem item) {
     Panels& panels = deck.panels;
     if (panels.open == Panel::None) {
         Open(deck, item);
-    } else {
+    } else if (item == DrawerItem::Settings) {
         panels.ClosePanel();
+    } else {
+        panels.open = Panel::None;
     }
     if (item == DrawerItem::Rules) panels.page = SettingsPage::Rules;
-    if (item != DrawerItem::Strategy && item != DrawerItem::GestureHelp) deck.fades.ResetHud();
+    if (item != DrawerItem::Strategy && item != DrawerItem::GestureHelp) deck.fades.HudFadeReset();
 }
 
 void RequestVideo(Deck& deck) {

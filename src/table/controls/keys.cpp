@@ -11,7 +11,8 @@ void GoBack(Deck& deck) {
     if (mode == Mode::RulesSetup || mode == Mode::ExitStats || tutorialIsComing) return;
     deck.sounds.buttonSound.Play();
     if (mode == Mode::GestureTutorial) return CloseTutorial(deck);
-    if (deck.panels.open != Panel::None) return deck.panels.CloseDrawer();
+    const bool rulesPageWaits = deck.panels.page == SettingsPage::Rules;
+    if (deck.panels.open != Panel::None || rulesPageWaits) return deck.panels.CloseDrawer();
     OpenExitScreen(deck);
 }
 

@@ -27,7 +27,7 @@ void LeaveTable(Deck& deck) {
 
 void StayAtTable(Deck& deck) {
     deck.panels.exitScreen = false;
-    deck.fades.ResetHud();
+    deck.fades.HudFadeReset();
     deck.fades.alphaBonus = 0;
 }
 

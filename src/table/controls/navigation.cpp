@@ -54,7 +54,7 @@ void CloseTutorial(Deck& deck) {
     deck.panels.drawerOn = false;
     deck.panels.instructionLerpValue = 0;
     deck.slides.instructionLerp = Slides::kTutorialAway;
-    deck.fades.ResetHud();
+    deck.fades.HudFadeReset();
     deck.prefs.SetInt(services::key::kSwipeShown, 1);
 }
 

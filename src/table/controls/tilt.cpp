@@ -52,7 +52,7 @@ void SwingInPlay(Deck& deck, float rise) {
 
 void ProcessTilt(Deck& deck) {
     const float now = deck.engine.input.Acceleration().y;
-    const float rise = now - std::exchange(deck.gestures.lastAcceleration, now);
+    const float rise = now - std::exchange(deck.gestures.lastFrameAcceleration, now);
     if (deck.options.useHandGestures && IsTableInReach(deck)) {
         if (deck.round.phase == Phase::Betting) {
             SwingWhileBetting(deck, rise);

@@ -112,7 +112,7 @@ void Pieces::ShowShuffle() {
 
 void Pieces::Celebrate21() {
     deck_.sounds.soundDing.Play();
-    deck_.fades.edgeGlow = {0, 1, 0, 1};
+    deck_.fades.colorWhiteGradient = {0, 1, 0, 1};
     if (deck_.options.cardTotalDisabled) return;
     const platform::Screen& screen = deck_.engine.screen;
     const double box = screen.Height() / 18.0;

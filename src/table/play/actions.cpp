@@ -13,11 +13,11 @@ namespace {
 
 // How long the dealer waits after each move, in seconds.
 constexpr float kAfterHit = 0.9f;
+constexpr float kAfterSplitHandCard = 0.8f;
 constexpr float kAfterBust = 0.7f;
 constexpr float kAfterStand = 0.25f;
 constexpr float kAfterSplitHandStands = 0.75f;
 constexpr float kAfterDouble = 0.75f;
-constexpr float kAfterSplit = 0.8f;
 
 constexpr float kHitCooldown = 0.5f;
 constexpr float kNotBlackjackSeconds = 3;
@@ -50,13 +50,25 @@ void FinishHand(Deck& deck) {
     if (!round.IsSplit() && hand.BestHandTotal() == kTwentyOne) deck.pieces.Celebrate21();
     if (hand.IsBusted()) {
         Settle(deck, hand, Outcome::Busted);
-        deck.cooldowns.deal = kAfterBust;
+        if (!round.IsSplit()) deck.cooldowns.deal = kAfterBust;
     } else if (IsCharlie(deck)) {
         Settle(deck, hand, hand.Count() == 5 ? Outcome::FiveCardCharlie : Outcome::SevenCardCharlie);
     }
 
     if (round.ActiveHand().finished) return EndPlayerTurn(deck);
     if (round.ActiveHand().BestHandTotal() == kTwentyOne) FinishHand(deck);
+}
+
+void TakeHitCard(Deck& deck) {
+    const Seat seat = deck.round.ActiveSeat();
+    Deal(deck, seat);
+    deck.prefs.AddToInt(services::key::kTotalHit);
+    deck.cooldowns.hit = kHitCooldown;
+    deck.cooldowns.deal = seat == Seat::Split ? kAfterSplitHandCard : kAfterHit;
+}
+
+void FinishIfPlayedOut(Deck& deck) {
+    if (deck.round.ActiveHand().BestHandTotal() >= kTwentyOne || IsCharlie(deck)) FinishHand(deck);
 }
 
 /// One more card, for the stake `times` over again.
@@ -86,14 +98,15 @@ bool CanAct(const Deck& deck) {
 
 void Hit(Deck& deck) {
     if (!CanAct(deck)) return;
-    Deal(deck, deck.round.ActiveSeat());
-    deck.prefs.AddToInt(services::key::kTotalHit);
-    deck.cooldowns.hit = kHitCooldown;
-    deck.cooldowns.deal = kAfterHit;
+    TakeHitCard(deck);
+    FinishIfPlayedOut(deck);
+}
 
-    const PlayerHand& hand = deck.round.ActiveHand();
-    if (hand.BestHandTotal() == kTwentyOne) return Stand(deck);
-    if (hand.IsBusted() || IsCharlie(deck)) FinishHand(deck);
+void PressHit(Deck& deck) {
+    if (!CanAct(deck) || deck.cooldowns.hit >= 0) return;
+    TakeHitCard(deck);
+    if (deck.round.ActiveHand().BestHandTotal() == kTwentyOne) return Stand(deck);
+    FinishIfPlayedOut(deck);
 }
 
 void Stand(Deck& deck) {
@@ -147,7 +160,7 @@ void Split(Deck& deck) {
 
     Deal(deck, Seat::Player);
     Deal(deck, Seat::Split);
-    deck.cooldowns.deal = kAfterSplit;
+    deck.cooldowns.deal = kAfterSplitHandCard;
 
     // Alone among the rules, this one takes effect as soon as it is changed.
     const bool oneCardEach = round.player.StartsWithAce() && !Rules::Stored(deck.prefs).hitSplitAces;

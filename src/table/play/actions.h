@@ -10,6 +10,8 @@ namespace table {
 bool CanAct(const Deck& deck);
 /// A hand that reaches 21 stands by itself.
 void Hit(Deck& deck);
+/// As the button does it: not twice in quick succession, and at 21 the stand button follows at once.
+void PressHit(Deck& deck);
 void Stand(Deck& deck);
 
 /// Whether the rules allow it, whatever the bankroll.

@@ -4,7 +4,6 @@
 #include "table/play/dealing.h"
 #include "table/play/round_end.h"
 #include "table/play/settlement.h"
-#include "table/progress/teaching.h"
 
 namespace table {
 namespace {
@@ -19,20 +18,23 @@ constexpr float kTurnDegreesPerSecond = 500;
 
 constexpr int kStandsOn = 17;
 
-/// Player, dealer, player, and the dealer's hole card.
-void DealOpeningCard(Deck& deck) {
+void EndOpeningDeal(Deck& deck) {
     Round& round = deck.round;
-    Deal(deck, round.player.Count() > round.dealer.Count() ? Seat::Dealer : Seat::Player);
-    deck.cooldowns.deal = kBetweenOpeningCards;
-    if (round.dealer.Count() < 2) return;
-
     deck.cooldowns.deal = kAfterOwnCard;
-    FitHintsToHand(deck);
     if (round.dealer.StartsWithAce() && deck.bankroll.cash >= InsuranceCost(round)) {
         round.phase = Phase::Insurance;
     } else {
         PeekForBlackjack(deck);
     }
+}
+
+/// Player, dealer, player, and the dealer's hole card.
+void DealOpeningCard(Deck& deck) {
+    Round& round = deck.round;
+    Deal(deck, round.player.Count() > round.dealer.Count() ? Seat::Dealer : Seat::Player);
+    deck.cooldowns.deal = kBetweenOpeningCards;
+    if (round.dealer.Count() == 2) return EndOpeningDeal(deck);
+    if (round.HasNatural() && !round.dealer.StartsWithAce()) deck.pieces.Celebrate21();
 }
 
 bool DealerMustDraw(const Deck& deck) {
@@ -84,7 +86,8 @@ void PeekForBlackjack(Deck& deck) {
     Round& round = deck.round;
     round.player.finished = round.HasNatural() || round.dealer.IsTwoCard21();
     if (round.HasNatural()) {
-        deck.pieces.Celebrate21();
+        // Against any other up card it was celebrated as it came.
+        if (round.dealer.StartsWithAce()) deck.pieces.Celebrate21();
     } else if (round.dealer.IsTwoCard21()) {
         Settle(deck, round.player, round.insuranceWon ? Outcome::InsurancePaid : Outcome::DealerBlackjack);
     }

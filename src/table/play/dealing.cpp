@@ -1,6 +1,7 @@
 #include "table/play/dealing.h"
 
 #include "table/play/steering.h"
+#include "table/progress/teaching.h"
 
 namespace table {
 namespace {
@@ -35,6 +36,7 @@ void Deal(Deck& deck, Seat seat) {
 
     deck.round.notBlackjackTimer = 0;
     if (seat == Seat::Player) deck.gestures.swipe = {};
+    if (seat == Seat::Player && hand.Count() == 2) FitHintsToHand(deck);
     deck.sounds.PlayDealSound();
     deck.pieces.LayLastCard(seat);
     PopTotal(deck.zooms, seat);

@@ -91,7 +91,7 @@ void ClearTableWhenDue(Deck& deck, float dt) {
 }
 
 void PlayClosingSound(Deck& deck) {
-    if (!IsOutcomeShown(deck) || std::exchange(deck.round.closingSoundPlayed, true)) return;
+    if (!IsOutcomeShown(deck) || std::exchange(deck.round.donePlayingSound, true)) return;
     if (!deck.round.AnyHand(Result::Won) || deck.sounds.soundWin.IsPlaying()) {
         return deck.sounds.PlayChipCollectSound();
     }

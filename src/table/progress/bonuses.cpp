@@ -64,6 +64,7 @@ void Restart(Deck& deck) {
     Pay(deck, RestartBonus(deck), kRestartBonusText);
     deck.levelBanner.secondsLeft = kBannerSeconds;
     deck.bankroll.lastCash = deck.bankroll.cash;
+    deck.data.SendInfo();
     deck.sounds.soundDing.Play();
     EndRound(deck);
 }

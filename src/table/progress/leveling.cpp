@@ -60,7 +60,7 @@ void DropLevel(Deck& deck) {
     Levels& levels = deck.levels;
     if (levels.level == 1) {
         levels.points = 0;
-        return StorePoints(deck);
+        return;
     }
     --levels.level;
     levels.points += levels.PointsNeeded();

@@ -15,7 +15,7 @@ PlayHint CurrentPlayHint(const Deck& deck);
 
 /// One frame: the invitation to go all in makes the coming round a steered one.
 void NoteAllInHint(Deck& deck);
-/// After the opening deal: a gesture is taught only with a hand that should be played that way.
+/// With the player's second card: a gesture is taught only with a hand that should be played that way.
 void FitHintsToHand(Deck& deck);
 /// At the end of a round.
 void MarkHintsSeen(Deck& deck);

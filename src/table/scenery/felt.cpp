@@ -15,6 +15,8 @@ namespace scene = services::scene;
 using platform::Color;
 using platform::Engine;
 using platform::Object;
+using services::LanguageIndex;
+using services::StoredLanguage;
 
 constexpr std::string_view kFeltTag = "blackjack3";
 constexpr std::string_view kBetCircleTag = "betCircle";
@@ -24,6 +26,41 @@ constexpr std::string_view kInsurancePaysTag = "insurancePays";
 
 void Show(Engine& engine, std::string_view tag, std::string_view picture) {
     if (Object* object = engine.world.Find(tag)) object->sprite.picture = engine.resources.Load(picture);
+}
+
+struct RuleLabel {
+    std::string_view english;
+    std::string_view stem;
+
+    std::string Suffixed(LanguageIndex language) const {
+        constexpr services::LocalizedOrTurkish kSuffixes{"Tur", "", "Spa", "Por", "Fr", "Ru", "Ch", "Jp"};
+        return std::string(stem).append(kSuffixes[language]);
+    }
+
+    std::string Picture(LanguageIndex language) const {
+        return language == LanguageIndex::English ? std::string(english) : Suffixed(language);
+    }
+};
+
+constexpr RuleLabel kPays3To2{"Labels/newBlackjackPays3To2", "Labels/blackjackPays3To2"};
+constexpr RuleLabel kPays2To1{"Labels/newBlackjackPays2To1", "Labels/blackjackPays2To1"};
+constexpr RuleLabel kStandsOn17{"Labels/newDealerStandsOn17", "Labels/dealerStandsOn17"};
+constexpr RuleLabel kHitsSoft17{"Labels/newDealerHitsSoft17", "Labels/dealerHitsSoft17"};
+constexpr RuleLabel kInsurance{"Labels/newInsurancePays2To1", "Labels/insurancePays2To1"};
+
+const RuleLabel& PayoutLabel(const platform::Preferences& prefs) {
+    return prefs.GetInt(key::kBlackjackPayout) == 0 ? kPays3To2 : kPays2To1;
+}
+
+const RuleLabel& DealerActionLabel(const platform::Preferences& prefs) {
+    return prefs.GetInt(key::kDealerAction) == 0 ? kStandsOn17 : kHitsSoft17;
+}
+
+void PrintRules(Engine& engine) {
+    const LanguageIndex language = StoredLanguage(engine.prefs);
+    Show(engine, kBlackjackPaysTag, PayoutLabel(engine.prefs).Picture(language));
+    Show(engine, kDealerActionTag, DealerActionLabel(engine.prefs).Picture(language));
+    Show(engine, kInsurancePaysTag, kInsurance.Picture(language));
 }
 
 /// The felt, which takes the stored theme once; after that only the shop changes it.
@@ -94,23 +131,6 @@ private:
     std::vector<platform::Sprite*> prints_;
 };
 
-struct RuleLabel {
-    std::string_view english;
-    std::string_view translated;  ///< The language's suffix follows it.
-
-    std::string Picture(services::LanguageIndex language) const {
-        constexpr services::LocalizedOrTurkish kSuffixes{"Tur", "", "Spa", "Por", "Fr", "Ru", "Ch", "Jp"};
-        if (language == services::LanguageIndex::English) return std::string(english);
-        return std::string(translated).append(kSuffixes[language]);
-    }
-};
-
-constexpr RuleLabel kPays3To2{"Labels/newBlackjackPays3To2", "Labels/blackjackPays3To2"};
-constexpr RuleLabel kPays2To1{"Labels/newBlackjackPays2To1", "Labels/blackjackPays2To1"};
-constexpr RuleLabel kStandsOn17{"Labels/newDealerStandsOn17", "Labels/dealerStandsOn17"};
-constexpr RuleLabel kHitsSoft17{"Labels/newDealerHitsSoft17", "Labels/dealerHitsSoft17"};
-constexpr RuleLabel kInsurance{"Labels/newInsurancePays2To1", "Labels/insurancePays2To1"};
-
 }  // namespace
 
 void CreateFelt(services::DataScript& data) {
@@ -126,14 +146,12 @@ void DressFelt(Engine& engine, const services::TableTheme& theme) {
     DressRoom(engine, theme);
 }
 
-void PrintRules(Engine& engine) {
-    const platform::Preferences& prefs = engine.prefs;
-    const services::LanguageIndex language = services::StoredLanguage(prefs);
-    const RuleLabel& payout = prefs.GetInt(key::kBlackjackPayout) == 0 ? kPays3To2 : kPays2To1;
-    const RuleLabel& dealerAction = prefs.GetInt(key::kDealerAction) == 0 ? kStandsOn17 : kHitsSoft17;
-    Show(engine, kBlackjackPaysTag, payout.Picture(language));
-    Show(engine, kDealerActionTag, dealerAction.Picture(language));
-    Show(engine, kInsurancePaysTag, kInsurance.Picture(language));
+void ReprintPayout(Engine& engine) {
+    Show(engine, kBlackjackPaysTag, PayoutLabel(engine.prefs).Picture(StoredLanguage(engine.prefs)));
+}
+
+void ReprintDealerAction(Engine& engine) {
+    Show(engine, kDealerActionTag, DealerActionLabel(engine.prefs).Suffixed(StoredLanguage(engine.prefs)));
 }
 
 }  // namespace table

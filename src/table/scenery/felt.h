@@ -14,8 +14,9 @@ inline constexpr int kEffectOrder = 10'000;
 void CreateFelt(services::DataScript& data);
 /// Gives the felt and the bet circle the look of `theme`.
 void DressFelt(platform::Engine& engine, const services::TableTheme& theme);
-/// Prints the stored rules on the felt, in the stored language.
-void PrintRules(platform::Engine& engine);
+// The felt is printed with the stored rules when a scene loads. These print one that has changed since.
+void ReprintPayout(platform::Engine& engine);
+void ReprintDealerAction(platform::Engine& engine);
 
 /// The rug and the chair in the stored theme, for the loaded scene. In the menu `DressFelt` changes them too.
 void CreateRoom(platform::Engine& engine);

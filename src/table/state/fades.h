@@ -25,11 +25,11 @@ struct Fades {
     float alphaStats = 0;
 
     platform::Color cashColor = platform::kWhite;
-    platform::Color edgeGlow = platform::kClear;
+    platform::Color colorWhiteGradient = platform::kClear;
     float plusColor = 1;  ///< The pulse of the video button's sparkles, 0 to 3.
 
     /// Lets the table's controls fade in anew.
-    void ResetHud() {
+    void HudFadeReset() {
         alphaChip = alphaBetsOrBankrupt = alphaPitch = alphaDecision = alphaInsurance = 0;
         alphaLevelUp = alphaStats = 0;
         alphaStrategy = 0.3f;

@@ -32,7 +32,7 @@ struct Gestures {
     float doubleTapTimer = 0;  ///< What is left of the time for two taps.
     int tapCount = 0;
 
-    float lastAcceleration = 0;
+    float lastFrameAcceleration = 0;
     float compensateSecs = 0;  ///< Swings are ignored while this runs: they are the hand coming back.
 };
 

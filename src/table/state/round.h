@@ -81,7 +81,7 @@ struct Round {
     bool allIn = false;
     bool doubledDown = false;  ///< Or tripled, but not after a split.
     bool insuranceWon = false;
-    bool closingSoundPlayed = false;
+    bool donePlayingSound = false;
 
     float roundTime = 0;  ///< Seconds since the table was cleared.
     float notBlackjackTimer = 0;
@@ -101,7 +101,7 @@ struct Round {
     const Hand& At(Seat seat) const { return seat == Seat::Dealer ? dealer : PlayerAt(seat); }
 
     /// As far as the player can see it. The dealer must have a card.
-    int DealerViewableTotal() const {
+    int DealerHandViewableTotal() const {
         return hole.IsClosed() ? services::GetValue(dealer.cards.front().rank) : dealer.BestHandTotal();
     }
     /// The notice that follows an offer of insurance.
