@@ -36,6 +36,7 @@ public:
     host::Frame LastFrame();
     art::Image Photograph();
     host::Typesetter& GetTypesetter() { return typesetter_; }
+    platform::Engine& GetEngine() { return session_.GetEngine(); }
 
 private:
     void Dispatch(Arguments arguments, Json& answer);
