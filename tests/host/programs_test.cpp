@@ -4,50 +4,21 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "host/process.h"
+#include "host/driver.h"
 #include "host/scratch.h"
 #include "host/web_server.h"
 
 namespace {
 
 using nlohmann::json;
+using test::Driver;
+using test::kDriver;
+using test::Words;
+using test::operator+;
 using testing::HasSubstr;
-using Words = std::vector<std::string>;
 
 const std::string kGame = PROGRAM_FOLDER "/blackjack";
-const std::string kDriver = PROGRAM_FOLDER "/blackjack-drive";
 const std::string kAcceptButton = "Menu/insuranceYes";
-
-Words operator+(Words words, const Words& more) {
-    words.insert(words.end(), more.begin(), more.end());
-    return words;
-}
-
-class Driver : public test::Process {
-public:
-    explicit Driver(const std::string& folder, const Words& options = {})
-        : Process(Words{kDriver, "--data-dir", folder} + options) {}
-
-    json Ask(const std::string& command) {
-        WriteLine(command);
-        return json::parse(ReadLine());
-    }
-
-    void Do(const Words& commands) {
-        for (const std::string& command : commands) EXPECT_EQ(Ask(command), json({{"ok", true}})) << command;
-    }
-
-    /// The middle of the button that shows `picture`, as x and y.
-    Words Find(const std::string& picture) {
-        const json seen = Ask("look");
-        for (const json& button : seen["buttons"]) {
-            if (button["picture"] != picture) continue;
-            const std::array<int, 4> rect = button["rect"];
-            return {std::to_string(rect[0] + rect[2] / 2), std::to_string(rect[1] + rect[3] / 2)};
-        }
-        throw std::runtime_error("no button shows " + picture);
-    }
-};
 
 class Programs : public testing::Test {
 protected:
