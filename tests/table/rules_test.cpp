@@ -58,6 +58,7 @@ TEST(Rules, AbsurdStoredValuesStillGiveATableToPlayAt) {
         rig.WaitFor("You Won!");
         EXPECT_EQ(rig.StoredChips(), 1100);
         EXPECT_EQ(rig.Deck().shoe.CutCardIndex(), 218);
+        EXPECT_EQ(rig.host.Count("analytics Theme (Classic)"), 0);
     }
 }
 

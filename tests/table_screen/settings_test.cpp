@@ -137,6 +137,16 @@ TEST(RulesSetup, StartsTheTableAnewWheneverARuleDiffers) {
     }
 }
 
+TEST(RulesSetup, ForbidsADoubleAfterSplitThatAnUnknownNumberAllowed) {
+    PanelRig rig;
+    rig.Store(key::kRulesShown, 0);
+    rig.Store(key::kDoubleDownAfterSplitRestricted, 2);
+    rig.Store(key::kSurrenderRestricted, 1);
+    rig.Sit();
+    rig.TapText("Allowed ~");
+    EXPECT_EQ(rig.StoredInt(key::kDoubleDownAfterSplitRestricted), 1);
+}
+
 TEST(RulesSetup, ReprintsTheFelt) {
     PanelRig rig;
     rig.Store(key::kRulesShown, 0);
