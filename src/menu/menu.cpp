@@ -43,8 +43,8 @@ void Menu::GoBack() {
     Show(StageBehind(stage));
 }
 
-void Menu::Close(Dialog& dialog) {
-    sounds.button.Play();
+void Menu::Close(Dialog& dialog, const platform::Sound& sound) {
+    sound.Play();
     dialog.Close();
     fades.alpha = 0;
 }
@@ -83,7 +83,7 @@ bool Menu::CheckOnline() {
 }
 
 void Menu::DownloadOtherApp(const std::string& link) {
-    data.SendEvent(kMonetizationEvent, "Download Other App", "Main Menu Bonus");
+    data.SendEvent(kMonetizationEvent, "Download Other App", kMainMenuBonus);
     if (CheckOnline()) engine.device.OpenUrl(link);
 }
 

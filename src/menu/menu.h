@@ -86,14 +86,19 @@ struct Menu {
     void Show(MenuStage next);
     /// Leaves the screen for the one behind it.
     void GoBack();
-    /// With the click of a button. What was under it fades in.
-    void Close(Dialog& dialog);
+    /// What was under it fades in.
+    void Close(Dialog& dialog, const platform::Sound& sound);
+    void Close(Dialog& dialog) { Close(dialog, sounds.button); }
     /// Leaves for the table, or for the trainer, through the loading screen.
     void PressPlay();
     void PressTrainer();
     /// Rings a frame from now.
     void WaitAndPlaySound();
 
+    /// An unknown language is shown as English wherever a text has no fallback of its own.
+    bool InEnglish() const {
+        return language == LanguageIndex::English || language == LanguageIndex::Unknown;
+    }
     /// Whether the hub's buttons act.
     bool HubReady() const { return fades.Settled() && !spin.Paying(); }
     /// Shows the toast if there is no connection.

@@ -29,5 +29,7 @@ using services::Money;
 using services::PerLanguage;
 
 inline constexpr std::string_view kMonetizationEvent = "Monetization Event";
+/// The label of the events that the ways to earn chips send.
+inline constexpr std::string_view kMainMenuBonus = "Main Menu Bonus";
 
 }  // namespace menu

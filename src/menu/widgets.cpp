@@ -17,10 +17,8 @@ constexpr std::string_view kEnglishNoConnectionOnHub = "Check your Internet conn
 
 std::string_view ToastText(const Menu& menu) {
     if (menu.toasts.Shown() == ToastTimers::Kind::Error) return menu.toasts.ErrorText();
-    const std::string_view text = kNoConnection[menu.language];
-    return menu.stage == MenuStage::Hub && text == kNoConnection[LanguageIndex::English]
-               ? kEnglishNoConnectionOnHub
-               : text;
+    return menu.stage == MenuStage::Hub && menu.InEnglish() ? kEnglishNoConnectionOnHub
+                                                            : kNoConnection[menu.language];
 }
 
 /// A group separator may take several bytes.

@@ -12,10 +12,6 @@ std::string DayAndMonth(const platform::Date& date, const platform::Locale& loca
     return ZeroPadded(date.day, 2) + locale.dateSeparator + ZeroPadded(date.month, 2) + locale.dateSeparator;
 }
 
-std::string KeyOf(const platform::Device& device, int daysAgo) {
-    return DailyEarningsKey(device.Now() - std::chrono::days(daysAgo), device.UserLocale());
-}
-
 }  // namespace
 
 Money StoredChips(platform::Preferences& prefs) {
@@ -36,12 +32,16 @@ std::string LegacyDailyEarningsKey(platform::LocalTime time, const platform::Loc
     return DayAndMonth(date, locale) + ZeroPadded(date.year, 4);
 }
 
+std::string DailyEarningsKey(const platform::Device& device, int daysAgo) {
+    return DailyEarningsKey(device.Now() - std::chrono::days(daysAgo), device.UserLocale());
+}
+
 Money EarningsOf(platform::Engine& engine, int daysAgo) {
-    return GetLong(engine.prefs, KeyOf(engine.device, daysAgo));
+    return GetLong(engine.prefs, DailyEarningsKey(engine.device, daysAgo));
 }
 
 void SaveEarnings(platform::Engine& engine, Money change) {
-    const std::string today = KeyOf(engine.device, 0);
+    const std::string today = DailyEarningsKey(engine.device, 0);
     SetLong(engine.prefs, today, AddMoney(GetLong(engine.prefs, today), change));
 }
 

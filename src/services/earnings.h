@@ -17,6 +17,9 @@ std::string DailyEarningsKey(platform::LocalTime time, const platform::Locale& l
 /// "04/03/2026": the key under which older versions kept the day as an int.
 std::string LegacyDailyEarningsKey(platform::LocalTime time, const platform::Locale& locale);
 
+/// The key of the record of an earlier day, or with 0 of today.
+std::string DailyEarningsKey(const platform::Device& device, int daysAgo);
+
 Money EarningsOf(platform::Engine& engine, int daysAgo);
 /// Adds `change` to today's record.
 void SaveEarnings(platform::Engine& engine, Money change);

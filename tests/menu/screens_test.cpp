@@ -145,8 +145,10 @@ TEST_F(MenuScreens, TheLogoOpensAboutOnlyFromTheHubAndTheMailCarriesTheSupportId
     TapButton("logoEng");
     Back();
     TapButton("logoEng");
-    Push("supportButton");
+    Push("textField");
+    Type("\b\bmine");
     EXPECT_TRUE(Sees("test-id"));
+    Push("supportButton");
     EXPECT_THAT(
         host.events.back(),
         testing::AllOf(testing::StartsWith(

@@ -81,14 +81,8 @@ void DrawInstallTip(Menu& menu) {
         if (menu.gui.Button(at.Centered(0.93 * at.h, 1.2 * at.w, 0.1 * at.h), menu.styles.white))
             menu.DownloadOtherApp(menu.data.settings.otherGamesLink);
     }
-    menu.gui.Label(at.Centered(0.965 * at.h, at.w), menu.styles.EarnChipLabel().Sized(at.HeightOver(60)),
-                   kInstallTip[menu.language]);
-}
-
-void CloseWithChaching(Menu& menu, Dialog& dialog) {
-    menu.sounds.chaching.Play();
-    dialog.Close();
-    menu.fades.alpha = 0;
+    menu.gui.Label(at.Centered(0.975 * at.h, at.w), menu.styles.EarnChipLabel().Sized(at.HeightOver(60)),
+                   std::string(kInstallTip[menu.language]) + SizeTag(at.HeightOver(150), "\n\n"));
 }
 
 }  // namespace
@@ -103,7 +97,7 @@ void DrawDailyBonusDialog(Menu& menu) {
                    kCollect[menu.language]);
     if (!YesButton(menu, 0.71 * at.h, 0.12 * at.h)) return;
     menu.economy.CollectDailyBonus();
-    CloseWithChaching(menu, menu.dialogs.dailyBonus);
+    menu.Close(menu.dialogs.dailyBonus, menu.sounds.chaching);
 }
 
 void DrawEarnedBonusDialog(Menu& menu) {
@@ -116,7 +110,7 @@ void DrawEarnedBonusDialog(Menu& menu) {
                     Fill(kEarnedMessage[menu.language], {menu.FormatNumber(menu.economy.earnedBonusAmount),
                                                          menu.FormatNumber(menu.economy.Balance()),
                                                          SizeTag(at.HeightOver(25) / 3.5, "\n\n")}));
-    if (YesButton(menu, 0.72 * at.h, 0.14 * at.h)) CloseWithChaching(menu, menu.dialogs.earnedBonus);
+    if (YesButton(menu, 0.72 * at.h, 0.14 * at.h)) menu.Close(menu.dialogs.earnedBonus, menu.sounds.chaching);
 }
 
 }  // namespace menu

@@ -83,7 +83,7 @@ void DrawReview(Menu& menu) {
     const bool skipped = CloseButton(menu);
     const bool sent = YesButton(menu, 4.8 * at.u, 0.8 * at.u);
     if (!skipped && !sent) return;
-    menu.data.SendEvent(kRatingEvent, "Review", sent && review.Edited() ? review.Text() : "SKIPPED");
+    menu.data.SendEvent(kRatingEvent, "Review", sent && !review.HoldsPrompt() ? review.Text() : "SKIPPED");
     if (sent) menu.toasts.ShowError("Thanks so much for your input!");
     Finish(menu);
 }

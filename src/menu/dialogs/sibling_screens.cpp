@@ -95,8 +95,10 @@ void DrawSiblingScreen(Menu& menu, const SiblingScreen& screen) {
         menu.gui.Button(at.Centered(screen.iconY * at.u, screen.iconSide * at.u, screen.iconSide * at.u),
                         menu.styles.*screen.icon);
     const Answer answer = AskYesOrNo(menu, 6.45 * at.u, 0.09 * at.h, 0.03 * at.h);
-    if (iconPressed) menu.sounds.button.Play();
-    if (iconPressed || answer == Answer::Yes) menu.DownloadOtherApp(menu.data.settings.*screen.link);
+    if (iconPressed || answer == Answer::Yes) {
+        menu.sounds.button.Play();
+        menu.DownloadOtherApp(menu.data.settings.*screen.link);
+    }
     if (answer != Answer::None) menu.Close(dialog);
 
     const Style caption = menu.styles.EarnChipLabel().Sized(0.6 * at.HeightOver(25));

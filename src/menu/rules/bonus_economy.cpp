@@ -124,11 +124,8 @@ void BonusEconomy::PrepareForTable() {
 }
 
 void BonusEconomy::CleanStats() {
-    const platform::Device& device = engine_.device;
-    for (int day = 0; day < kDaysCleaned; ++day) {
-        const auto age = std::chrono::days(services::kGraphColumns + day);
-        prefs_.DeleteKey(services::DailyEarningsKey(device.Now() - age, device.UserLocale()));
-    }
+    for (int day = 0; day < kDaysCleaned; ++day)
+        prefs_.DeleteKey(services::DailyEarningsKey(engine_.device, services::kGraphColumns + day));
 }
 
 }  // namespace menu

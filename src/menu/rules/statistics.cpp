@@ -67,10 +67,8 @@ void ResetStats(platform::Preferences& prefs) {
 
 void ResetCash(services::DataScript& data) {
     platform::Engine& engine = data.GetEngine();
-    for (int daysAgo = 0; daysAgo < kGraphColumns; ++daysAgo) {
-        const auto day = engine.device.Now() - std::chrono::days(daysAgo);
-        SetLong(engine.prefs, services::DailyEarningsKey(day, engine.device.UserLocale()), 0);
-    }
+    for (int daysAgo = 0; daysAgo < kGraphColumns; ++daysAgo)
+        SetLong(engine.prefs, services::DailyEarningsKey(engine.device, daysAgo), 0);
     data.SendEvent(kMonetizationEvent, "Reset Cash", "Reset");
     SetLong(engine.prefs, key::kChips, kFirstStake);
 }

@@ -45,7 +45,8 @@ void DrawAwards(Menu& menu) {
     DrawTitle(menu, kTitle[menu.language]);
     DrawGameServices(menu, caption);
     DrawToast(menu, 6.8 * at.u);
-    const bool word = menu.gui.Button(at.Centered(2.23 * at.u, 0.22 * at.h, 0.06 * at.h), caption,
+    const double wordWidth = (menu.InEnglish() ? 0.18 : 0.22) * at.h;
+    const bool word = menu.gui.Button(at.Centered(2.23 * at.u, wordWidth, 0.06 * at.h), caption,
                                       kStatisticsTitle[menu.language]);
     if (menu.gui.Button(at.Centered(2.8 * at.u, 1.5 * at.u, 1.5 * at.u), menu.styles.statsButton) || word)
         menu.Show(MenuStage::Statistics);

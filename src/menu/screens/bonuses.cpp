@@ -31,7 +31,6 @@ constexpr Localized kVideoNotReady{"Video henüz hazır değil!",     "Your clip
                                    "您的视频剪辑还没有准备好！",   "動画の準備がまだできていません。"};
 
 constexpr std::string_view kSocialEvent = "Social Event";
-constexpr std::string_view kEventLabel = "Main Menu Bonus";
 
 /// In eighths of the height.
 struct TileRow {
@@ -76,7 +75,7 @@ std::string Reward(const Menu& menu, Money base) {
 }
 
 void RequestVideo(Menu& menu) {
-    menu.data.SendEvent(kMonetizationEvent, "Watch Request (Main Menu)", kEventLabel);
+    menu.data.SendEvent(kMonetizationEvent, "Watch Request (Main Menu)", kMainMenuBonus);
     if (!menu.CheckOnline()) return;
     if (menu.data.IsRewardedVideoAvailable()) {
         menu.data.ShowRewardedVideo();
@@ -86,7 +85,7 @@ void RequestVideo(Menu& menu) {
 }
 
 void RequestOffer(Menu& menu) {
-    menu.data.SendEvent(kMonetizationEvent, "Tapjoy Offer Request (Main Menu)", kEventLabel);
+    menu.data.SendEvent(kMonetizationEvent, "Tapjoy Offer Request (Main Menu)", kMainMenuBonus);
     if (!services::DataScript::IsOfferwallAvailable()) menu.toasts.ShowNoConnection();
 }
 
@@ -112,7 +111,7 @@ void DrawSocialTile(Menu& menu, double x, const Style& picture, std::string_view
     {
         const auto tint = menu.Tint(0.3f * menu.fades.alpha);
         if (Tile(menu, rect, picture)) {
-            menu.data.SendEvent(kSocialEvent, action, kEventLabel);
+            menu.data.SendEvent(kSocialEvent, action, kMainMenuBonus);
             if (menu.CheckOnline()) menu.engine.device.OpenUrl(link);
         }
     }
@@ -123,12 +122,12 @@ void DrawSocialTile(Menu& menu, double x, const Style& picture, std::string_view
 void DrawLowerRow(Menu& menu) {
     const services::Settings& settings = menu.data.settings;
     const bool three = menu.data.promoCodesEnabled;
-    DrawSocialTile(menu, three ? -1.2 : -0.6, menu.styles.facebookButton, "Facebook Like",
+    DrawSocialTile(menu, three ? -1.2 : -0.55, menu.styles.facebookButton, "Facebook Like",
                    settings.facebookLink);
-    DrawSocialTile(menu, three ? 0 : 0.6, menu.styles.twitterButton, "Twitter Follow", settings.twitterLink);
+    DrawSocialTile(menu, three ? 0 : 0.65, menu.styles.twitterButton, "Twitter Follow", settings.twitterLink);
     if (three && PayingTile(menu, kLowerRow, 1.2, menu.styles.promoButton, Reward(menu, kPromoBonus),
                             kPromoLabel[menu.language])) {
-        menu.data.SendEvent(kSocialEvent, "Promo Code Enter", kEventLabel);
+        menu.data.SendEvent(kSocialEvent, "Promo Code Enter", kMainMenuBonus);
         menu.promo.on = menu.CheckOnline();
     }
 }

@@ -74,7 +74,7 @@ void DrawSpinPrompt(Menu& menu) {
     const auto line = [&](double x, double y) {
         return Rect(at.cx + x * at.u, y * at.u, (2.1 - x) * at.u, 0);
     };
-    if (kSpin[menu.language] != kSpin[LanguageIndex::English]) {
+    if (!menu.InEnglish()) {
         menu.gui.Label(line(1.1, 1.9), style, kSpin[menu.language]);
         return;
     }

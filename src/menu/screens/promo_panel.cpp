@@ -36,7 +36,7 @@ void Confirm(Menu& menu) {
     switch (RedeemPromoCode(menu.data, menu.economy, menu.promo.editPromoString.Text())) {
         case PromoOutcome::Applied:
             menu.toasts.ShowError(kApplied[menu.language]);
-            if (!menu.dialogs.earnedBonus.open) menu.WaitAndPlaySound();
+            menu.WaitAndPlaySound();
             break;
         case PromoOutcome::LanguageChosen: menu.WaitAndPlaySound(); break;
         case PromoOutcome::AlreadyUsed: Refuse(menu, kAlreadyUsed[menu.language]); break;

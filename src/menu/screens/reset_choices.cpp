@@ -24,11 +24,12 @@ constexpr Color kRed{1, 0, 0, 1};
 void DrawChoice(Menu& menu, int row, std::string_view caption, bool& chosen) {
     const Layout& at = menu.layout;
     const double y = (4 + 0.6 * row) * at.u;
-    const Rect box = Square(at.mid + 0.11 * at.h, y + 0.13 * at.u, 0.4 * at.u);
+    const Rect box = Square(0.515 * at.w + 0.1 * at.h, y + 0.13 * at.u, 0.4 * at.u);
     const Style style =
         menu.styles.EarnChipLabel().Sized(at.HeightOver(25)).Aligned(Anchor::MiddleRight).Fitted();
-    const bool captionPressed =
-        menu.gui.Button({at.mid - 0.21 * at.h, y, 0.29 * at.h, 0.6 * at.u}, style, caption);
+    const double left = at.mid - 0.21 * at.h;
+    const double right = 0.48 * at.w + 0.09 * at.h;
+    const bool captionPressed = menu.gui.Button({left, y, right - left, 0.6 * at.u}, style, caption);
 
     const auto tint = menu.Tint(menu.fades.alpha, kRed);
     if (menu.gui.Button(box, menu.styles.checkBox) || captionPressed) {

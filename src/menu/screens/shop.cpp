@@ -15,8 +15,7 @@ void DrawDepartment(Menu& menu, MenuStage stage, const Style& picture, double x,
     const Layout& at = menu.layout;
     const Shop& shop = ShopOf(stage);
     const double middle = at.cx + x * at.u;
-    const LanguageIndex language =
-        menu.language == LanguageIndex::Unknown ? LanguageIndex::English : menu.language;
+    const LanguageIndex language = menu.InEnglish() ? LanguageIndex::English : menu.language;
     const bool word = menu.gui.Button({middle - 0.11 * at.h, (y + 1.5) * at.u, 0.22 * at.h, 0.06 * at.h},
                                       menu.styles.Caption(), shop.name[language]);
     if (!menu.gui.Button(Square(middle - 0.75 * at.u, y * at.u, 1.5 * at.u), picture) && !word) return;

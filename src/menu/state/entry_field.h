@@ -12,7 +12,7 @@ public:
     EntryField(std::string_view prompt, std::size_t maxCharacters)
         : prompt_(prompt), maxCharacters_(maxCharacters) {}
 
-    bool Edited() const { return edited_; }
+    bool HoldsPrompt() const { return Text() == prompt_; }
     std::string_view Text() const { return edited_ ? std::string_view(typed_) : prompt_; }
 
     void Draw(platform::Engine& engine, const Rect& rect, const Style& style) {
