@@ -13,8 +13,8 @@ constexpr Localized kBody{
     "Aquí las cartas se reparten de forma <b>totalmente justa</b>. Las buenas y las malas rachas son parte del blackjack, pero si alguna vez tienes dudas, escríbenos y te enviaremos con gusto la parte del <b>código fuente</b> que reparte las cartas.\n\n<b>¡Mucha suerte!</b>",
     "Olá! Muito obrigado por ter descarregado o nosso jogo.\n\n"
     "Aqui as cartas são dadas de forma <b>totalmente justa</b>. As marés de sorte e de azar fazem parte do blackjack, mas se alguma vez tiver dúvidas, escreva-nos e teremos todo o gosto em enviar-lhe a parte do <b>código-fonte</b> que dá as cartas.\n\n<b>Boa sorte!</b>",
-    "Bonjour ! Merci beaucoup d'avoir téléchargé notre jeu.\n\n"
-    "Ici, les cartes sont distribuées de façon <b>parfaitement équitable</b>. Les bonnes et les mauvaises passes font partie du blackjack, mais au moindre doute, écrivez-nous : nous vous enverrons volontiers la partie du <b>code source</b> qui distribue les cartes.\n\n<b>Bonne chance !</b>",
+    "Bonjour\u00a0! Merci beaucoup d'avoir téléchargé notre jeu.\n\n"
+    "Ici, les cartes sont distribuées de façon <b>parfaitement équitable</b>. Les bonnes et les mauvaises passes font partie du blackjack, mais au moindre doute, écrivez-nous\u00a0: nous vous enverrons volontiers la partie du <b>code source</b> qui distribue les cartes.\n\n<b>Bonne chance\u00a0!</b>",
     "Здравствуйте! Большое спасибо, что скачали нашу игру.\n\n"
     "Карты здесь раздаются <b>совершенно честно</b>. Полосы удач и неудач — часть блэкджека, но если у вас появятся сомнения, напишите нам, и мы с радостью пришлём ту часть <b>исходного кода</b>, которая отвечает за раздачу.\n\n<b>Удачи за столом!</b>",
     "您好！非常感谢您下载我们的游戏。\n\n"

@@ -17,7 +17,7 @@ constexpr Localized kSignIn{"<b>%1</b> hesabına giriş yapmak ister misin?",
                             "Would you like to sign in to <b>%1?</b>",
                             "¿Quieres iniciar sesión en <b>%1?</b>",
                             "Quer iniciar sessão no <b>%1?</b>",
-                            "Voulez-vous vous connecter à <b>%1 ?</b>",
+                            "Voulez-vous vous connecter à <b>%1\u00a0?</b>",
                             "Хотите войти в <b>%1?</b>",
                             "要登录<b>%1</b>吗？",
                             "<b>%1</b>にログインしますか？"};

@@ -6,10 +6,10 @@ namespace {
 // "\u00a0" is a space at which no line breaks.
 
 constexpr PageText kWhatCountingIs{
-    {"\n\nKart saymak, blackjackte krupiyeye karşı avantaj sağlamanın tek yoludur. Bunun için oyuncu, gördüğü tüm yüksek ve düşük kartların hesabını aklında tutar. Kart sayan oyuncu kaybını en aza indirir ve daha az riskle daha büyük oynar.",
+    {"\n\nKart saymak, yirmibirde kasaya karşı avantaj sağlamanın tek yoludur. Bunun için oyuncu, gördüğü tüm yüksek ve düşük kartların hesabını aklında tutar. Kart sayan oyuncu kaybını en aza indirir ve daha az riskle daha büyük oynar.",
      "\n\nCard counting is the only way to gain an edge against the dealer in blackjack. It is done by keeping a running tally of all high and low valued cards seen by the player. Card counting allows players to minimize their loss and bet more with less risk.",
-     "\n\nContar cartas es la única forma de sacarle ventaja al crupier en el blackjack. Consiste en llevar la cuenta de todas las cartas altas y bajas que van saliendo. Así puedes reducir tus pérdidas al mínimo y apostar más con menos riesgo.",
-     "\n\nContar cartas é a única forma de ganhar vantagem sobre a banca no blackjack. Consiste em manter a contagem de todas as cartas altas e baixas que vão saindo. Assim, pode reduzir as perdas ao mínimo e apostar mais com menos risco.",
+     "\n\nContar cartas es la única forma de sacarle ventaja al croupier en el blackjack. Consiste en llevar la cuenta de todas las cartas altas y bajas que van saliendo. Así puedes reducir tus pérdidas al mínimo y apostar más con menos riesgo.",
+     "\n\nContar cartas é a única forma de ganhar vantagem sobre o crupiê no blackjack. Consiste em manter a contagem de todas as cartas altas e baixas que vão saindo. Assim, pode reduzir as perdas ao mínimo e apostar mais com menos risco.",
      "\n\nCompter les cartes est le seul moyen de prendre l’avantage sur le croupier au blackjack. Il s’agit de tenir le compte de toutes les cartes hautes et basses déjà sorties. Vous limitez ainsi vos pertes et misez plus en risquant moins.",
      "\n\nПодсчёт карт\u00a0— единственный способ получить преимущество над дилером в\u00a0блэкджеке. Игрок ведёт счёт всех вышедших старших и\u00a0младших карт. Это позволяет свести потери к\u00a0минимуму и\u00a0ставить больше с\u00a0меньшим риском.",
      "\n\n在二十一点中，算牌是唯一能让您对庄家占据优势的方法。做法是持续累计已经出现的所有大牌和小牌。学会算牌，就能把损失降到最低，以更小的风险下更大的注。",
