@@ -43,6 +43,13 @@ public:
         }
         throw std::runtime_error("no button shows " + picture);
     }
+
+    /// Taps the button that shows `picture`, and gives the screens before and after it time to fade in.
+    void Push(const std::string& picture) {
+        Do({"wait 1"});
+        const Words middle = Find(picture);
+        Do({"tap " + middle[0] + " " + middle[1], "wait 1"});
+    }
 };
 
 }  // namespace test

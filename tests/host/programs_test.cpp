@@ -90,8 +90,7 @@ TEST_F(Programs, TheDriverPlaysLooksAndPhotographs) {
     EXPECT_THAT(seen["texts"].dump(), testing::AllOf(HasSubstr("о"), testing::Not(HasSubstr("<b>"))));
     EXPECT_EQ(driver.Ask("look")["events"], json::array());
 
-    const Words accept = driver.Find(kAcceptButton);
-    driver.Do({"tap " + accept[0] + " " + accept[1]});
+    driver.Push(kAcceptButton);
     EXPECT_EQ(Stored("GDPRAnswered"), "1");
     EXPECT_EQ(driver.Finish(), 0) << driver.Errors();
 }
@@ -103,6 +102,26 @@ TEST_F(Programs, TheDriverAsksTheWebHostUnlessItIsOffline) {
     EXPECT_EQ(Stored("AvailableGameCount"), "");
     Driver(data, {"--web-host", server.Url() + "/"}).Do({"wait 1"});
     EXPECT_EQ(Stored("AvailableGameCount"), "4");
+}
+
+TEST_F(Programs, ACodeFromTheWebHostIsRedeemedOnce) {
+    const test::WebServer server(/*secure=*/false);
+    const Words options{"--web-host", server.Url(), "--now", "2026-03-04T12:00:00"};
+    {
+        Driver firstLaunch(data, options);
+        firstLaunch.Push(kAcceptButton);
+        firstLaunch.Push(kAcceptButton);
+    }
+    test::Query(data + "/preferences.db", "INSERT INTO preferences VALUES('DontShowDisclaimer2', 1)");
+    for (const char* answer : {"Promo code applied!", "Code already used!"}) {
+        Driver driver(data, options);
+        for (const char* button : {"Menu/earnChips", "Menu/promoButton", "Menu/textField"})
+            driver.Push(button);
+        driver.Do({"type welcome"});
+        driver.Push(kAcceptButton);
+        EXPECT_THAT(driver.Ask("look")["texts"].dump(),
+                    testing::AllOf(HasSubstr(answer), testing::ContainsRegex("55.0K|55,000")));
+    }
 }
 
 TEST_F(Programs, TheWindowTakesAResizeAndAClickAndEndsOnASignal) {
