@@ -77,12 +77,18 @@ TEST_F(MenuScreens, ThemesChosenInTheShopAreWornByTheTable) {
         Push("themeButton");
         Back();
     }
-    EXPECT_EQ(StoredInt(key::kCardTheme), 8);
     Back();
     Push("play");
     WaitForScene(services::scene::kTable);
     EXPECT_TRUE(SeesPicture("blackjackTablePurple"));
-    WaitUntil([&] { return SeesPicture("ChipsLegacy/Texture/chip5"); });
+    Wait(2);
+    TapButton("ChipsLegacy/Texture/chip100");
+    Wait(1);
+    TapText("DEAL");
+    Wait(3);
+    std::vector<std::string> sprites;
+    for (const platform::SpriteDraw& sprite : Screen().sprites) sprites.emplace_back(sprite.picture.Name());
+    EXPECT_THAT(sprites, testing::Contains(testing::StartsWith("CardsCasino/")));
 }
 
 TEST_F(MenuScreens, EveryThemeIsOnSaleExactlyOnce) {

@@ -49,18 +49,22 @@ void DrawMaker(Menu& menu) {
                    kRightsNotice);
 }
 
-void DrawSupportId(Menu& menu) {
+/// On a plate of this `width`, against which the red caption can be read.
+void DrawSupportId(Menu& menu, double width) {
     const Layout& at = menu.layout;
     const double y = 0.725 * at.h;
     const double height = 0.03 * at.h;
     const double x = at.mid - 0.06 * at.h;
+    const double margin = 0.01 * at.h;
     const int size = at.Nearest(0.015);
+    const Rect plate = at.Centered(y - margin, width, height + 2 * margin);
+    menu.gui.Box(plate, menu.styles.statsBox);
     menu.gui.Label({at.mid - 0.07 * at.h, y, 0, height},
                    menu.styles.EarnChipLabel().Sized(size).Aligned(Anchor::MiddleRight),
                    kSupportId[menu.language]);
     // What is typed goes into a copy, and is forgotten.
     std::string shown = menu.clientID;
-    menu.gui.TextField({x, y, std::min(0.35 * at.h, at.mid + at.AtMostScreen(at.w) / 2 - x), height},
+    menu.gui.TextField({x, y, plate.Right() - margin - x, height},
                        menu.styles.TextField().Sized(size).Fitted(), shown, shown.size());
 }
 
@@ -71,8 +75,9 @@ void DrawAbout(Menu& menu) {
     DrawLinks(menu);
     DrawTitle(menu, kTitle[menu.language], 0.4);
     DrawMaker(menu);
-    DrawSupportId(menu);
-    DrawScrollingText(menu, at.Centered(0.38 * at.h, at.AtMostScreen(at.h / 2), 0.33 * at.h),
+    const double width = at.AtMostScreen(at.h / 2);
+    DrawSupportId(menu, width);
+    DrawScrollingText(menu, at.Centered(0.38 * at.h, width, 0.325 * at.h),
                       menu.styles.EarnChipLabel().Sized(at.HeightOver(50)).Aligned(Anchor::UpperCenter),
                       CreditsText(menu.language, at));
     DrawBackButton(menu, Guard::UntilSettled);

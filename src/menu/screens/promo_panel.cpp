@@ -58,8 +58,9 @@ void DrawPromoPanel(Menu& menu) {
     menu.gui.Box(Square(x - 0.3 * u, 3.35 * u, 0.6 * u), menu.styles.promoButton);
     menu.gui.Label({x - 1.6 * u, 4.52 * u, 3.2 * u, 0.36 * u},
                    menu.styles.InsuranceBox().Sized(at.Nearest(0.017)), kInvitation[menu.language]);
-    menu.promo.editPromoString.Draw(menu.engine, {x - 1.25 * u, 4 * u, 2 * u, 0.5 * u},
-                                    menu.styles.TextField());
+    Style field = menu.styles.TextField();
+    if (menu.language == LanguageIndex::Japanese) field = field.Sized(at.Nearest(0.015));
+    menu.promo.editPromoString.Draw(menu.engine, {x - 1.25 * u, 4 * u, 2 * u, 0.5 * u}, field);
     if (menu.gui.Button(Square(x + 0.8 * u, 4.05 * u, 0.4 * u), menu.styles.insuranceYes)) Confirm(menu);
     if (menu.gui.Button(Square(x + 0.21 * at.h, 3.1 * u, 0.4 * u), menu.styles.insuranceNo)) {
         menu.sounds.button.Play();
