@@ -124,24 +124,79 @@ TEST_F(Programs, ACodeFromTheWebHostIsRedeemedOnce) {
     }
 }
 
+/// An X server of the test's own, with a mouse and a keyboard.
+class Desk {
+public:
+    Words Game(const std::string& data, const std::string& size) const {
+        return onScreen_ + Words{"SDL_VIDEODRIVER=x11",
+                                 "SDL_AUDIODRIVER=dummy",
+                                 "LC_ALL=C",
+                                 kGame,
+                                 "--data-dir",
+                                 data,
+                                 "--size",
+                                 size};
+    }
+
+    /// Puts the game's window into the corner and does `actions` to it. False if there is no window.
+    bool Do(const Words& actions) const {
+        const Words find{"xdotool", "search", "--name", "^Blackjack$", "windowmove", "0", "0"};
+        return test::Process(onScreen_ + find + actions).Finish() == 0;
+    }
+
+    static Words Click(const Words& point) {
+        return Words{"mousemove"} + point + Words{"click", "1", "sleep", "0.2"};
+    }
+
+private:
+    test::Process server_{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"}};
+    Words onScreen_{"env", "DISPLAY=:" + server_.ReadLine()};
+};
+
 TEST_F(Programs, TheWindowTakesAResizeAndAClickAndEndsOnASignal) {
     Driver rehearsal(scratch / "rehearsal", {"--size", "900x500"});
     rehearsal.Do({"wait 1"});
     const Words accept = rehearsal.Find(kAcceptButton);
 
-    test::Process server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"});
-    const Words onScreen{"env", "DISPLAY=:" + server.ReadLine()};
-    test::Process game(onScreen + Words{"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", kGame, "--data-dir",
-                                        data, "--size", "270x480"});
-    const Words click = Words{"xdotool",    "search", "--name", "^Blackjack$", "windowmove", "0",        "0",
-                              "windowsize", "900",    "500",    "sleep",       "0.2",        "mousemove"} +
-                        accept + Words{"click", "1"};
+    const Desk desk;
+    test::Process game(desk.Game(data, "270x480"));
     EXPECT_TRUE(test::Eventually([&] {
-        test::Process(onScreen + click).Finish();
+        desk.Do(Words{"windowsize", "900", "500", "sleep", "0.2"} + Desk::Click(accept));
         return Stored("GDPRAnswered") == "1";
     }));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0) << game.Errors();
+}
+
+TEST_F(Programs, ANewPlayerPlaysARoundInTheWindowQuitsAndFindsTheChipsAgain) {
+    const Words accept = Desk::Click({"135", "340"});
+    const Words collect = Desk::Click({"135", "380"});
+    const Words chip = Desk::Click({"25", "455"});
+    const Words deal = Desk::Click({"135", "365"});
+    const Words stand = Desk::Click({"245", "465"});
+    const Words back{"windowfocus", "sleep", "0.1", "key", "--window", "0", "Escape", "sleep", "0.3"};
+    const Words quit = Desk::Click({"87", "275"});
+    const Words leaveTable = Desk::Click({"45", "435"});
+
+    // Each step is harmless when repeated, so it is repeated until the store shows its effect.
+    const Desk desk;
+    const auto repeatUntilStored = [&](const Words& actions, const std::string& key) {
+        return test::Eventually([&] { return desk.Do(actions) && !Stored(key).empty(); });
+    };
+    test::Process game(desk.Game(data, "270x480"));
+    ASSERT_TRUE(repeatUntilStored(accept, "GDPRAnswered"));
+    ASSERT_TRUE(repeatUntilStored(collect, "PlayedOnce"));
+    ASSERT_TRUE(repeatUntilStored(chip + deal + stand, "TotalRound123"));
+    ASSERT_TRUE(test::Eventually([&] { return !desk.Do(back + quit + leaveTable); }));
+    EXPECT_EQ(game.Finish(), 0) << game.Errors();
+
+    const std::string chips = Stored("Chips");
+    test::Process again(desk.Game(data, "270x480"));
+    EXPECT_TRUE(test::Eventually([&] { return Stored("GameStartCount") == "2"; }));
+    again.Signal(SIGTERM);
+    EXPECT_EQ(again.Finish(), 0) << again.Errors();
+    EXPECT_EQ(Stored("Chips"), chips);
+    EXPECT_NE(Stored("TotalBetNew"), "AAAAAAAAAAA=");
 }
 
 }  // namespace
