@@ -1,14 +1,10 @@
-#include <malloc.h>
-
 #include <csignal>
 
+#include "host/allocator.h"
 #include "host/command_line.h"
 #include "host/window/game_window.h"
 
 namespace {
-
-/// Large blocks, such as the pixels of a picture, go back to the system as soon as they are freed.
-constexpr int kLargeBlockBytes = 256 * 1024;
 
 constexpr const char* kControlsHelp = R"(Controls:
   left mouse button   touch
@@ -30,7 +26,7 @@ void AddOptions(CLI::App& app, host::WindowOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    host::TuneAllocator();
     std::signal(SIGPIPE, SIG_IGN);
 
     host::WindowOptions options;

@@ -1,10 +1,9 @@
 #include "host/render/picture_cache.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 
+#include "host/allocator.h"
 #include "platform/maths.h"
 
 namespace host {
@@ -128,7 +127,7 @@ void PictureCache::UploadSome(SDL_Renderer* renderer) {
         }
     }
     // The allocator would hold on to the painters' scratch memory, which is as much as the pictures take.
-    if (!IsBusy() && std::exchange(painted_, false)) malloc_trim(0);
+    if (!IsBusy() && std::exchange(painted_, false)) GiveBackFreeMemory();
 }
 
 bool PictureCache::IsBusy() const {

@@ -133,11 +133,15 @@ void GameWindow::Advance(float seconds) {
     renderer_.Prepare(session_.LastFrame(), session_.GetEngine().resources.TakeChanges());
 }
 
+void GameWindow::Draw() {
+    renderer_.Draw(session_.LastFrame());
+    SDL_RenderPresent(graphics_.renderer.get());
+}
+
 void GameWindow::ShowFrame() {
     const Clock::time_point now = Clock::now();
     Advance(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
-    renderer_.Draw(session_.LastFrame());
-    SDL_RenderPresent(graphics_.renderer.get());
+    Draw();
 }
 
 void GameWindow::AwaitNextFrame() {

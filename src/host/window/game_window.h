@@ -31,6 +31,14 @@ public:
     /// Until the window is closed, the game quits, or the process is asked to end. Then saves.
     void Run();
 
+    // The steps of a frame, which `Run` repeats at the display's pace.
+    void HandleEvents();
+    void Advance(float seconds);
+    void Draw();
+
+    Session& GetSession() { return session_; }
+    const Renderer& GetRenderer() const { return renderer_; }
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -41,9 +49,7 @@ private:
     };
 
     void Open(const WindowOptions& options);
-    void HandleEvents();
     void FollowWindow();
-    void Advance(float seconds);
     void ShowFrame();
     void AwaitNextFrame();
     void Idle();

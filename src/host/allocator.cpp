@@ -1,0 +1,21 @@
+#include "host/allocator.h"
+
+#include <malloc.h>
+
+namespace host {
+namespace {
+
+/// Large blocks, such as the pixels of a picture, go back to the system as soon as they are freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
+
+}  // namespace
+
+void TuneAllocator() {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
+void GiveBackFreeMemory() {
+    malloc_trim(0);
+}
+
+}  // namespace host
