@@ -9,7 +9,7 @@
 #include "services/long_preference.h"
 #include "services/rule_defaults.h"
 #include "services/scenes.h"
-#include "strategy.h"
+#include "strategy/strategy.h"
 #include "support/fake_host.h"
 #include "table/play/betting.h"
 
@@ -63,7 +63,7 @@ public:
         bool natural = false;
         while (deck.round.phase != table::Phase::Betting) {
             natural = deck.round.HasNatural();
-            odds::PlayBasicStrategy(deck);
+            bench::PlayBasicStrategy(deck);
             deck.round.flushCountdown = 0;
             engine_.RunFrame(platform::kLongestFrame);
         }

@@ -1,9 +1,9 @@
-#include "strategy.h"
+#include "strategy/strategy.h"
 
 #include "art/interface/basic_strategy.h"
 #include "table/play/actions.h"
 
-namespace odds {
+namespace bench {
 namespace {
 
 using art::Move;
@@ -44,4 +44,4 @@ void PlayBasicStrategy(table::Deck& deck) {
     }
 }
 
-}  // namespace odds
+}  // namespace bench
