@@ -118,6 +118,22 @@ void MetalRing(cairo_t* cr, double radius, Ink metal, double width) {
     cairo_stroke(cr);
 }
 
+void Halo(cairo_t* cr, Point center, double radius, Ink ink) {
+    Circle(cr, center, radius);
+    SetRadial(cr, center, radius,
+              {{0, ink}, {0.3, ink.Faded(0.6)}, {0.65, ink.Faded(0.15)}, {1, ink.Faded(0)}});
+    cairo_fill(cr);
+}
+
+void Sparkle(cairo_t* cr, Point center, double radius) {
+    Halo(cr, center, radius * 0.65, kWhite.Faded(0.8));
+    for (const auto& [degrees, scale] : {std::pair{0.0, 1.0}, std::pair{45.0, 0.45}}) {
+        const Saved saved(cr, center, degrees, scale * radius / 48);
+        Path(cr, "M0-48C2-8 8-2 48 0C8 2 2 8 0 48C-2 8-8 2-48 0C-8-2-2-8 0-48Z");
+        Fill(cr, kWhite);
+    }
+}
+
 void StraightGrain(cairo_t* cr, Box area, Ink dark, double spacing, int seed) {
     constexpr int kSteps = 16;
     for (int line = 0; line * spacing < area.height; ++line) {

@@ -45,6 +45,13 @@ void Ring(cairo_t* cr, double radius, Ink ink, double width);
 /// A polished ring that catches the light from above.
 void MetalRing(cairo_t* cr, double radius, Ink metal, double width);
 
+// Light.
+
+/// It fades from `ink` at `center` to nothing at `radius`.
+void Halo(cairo_t* cr, Point center, double radius, Ink ink);
+/// A white glint with four long points and four short ones.
+void Sparkle(cairo_t* cr, Point center, double radius);
+
 // Textures.
 
 /// Paints streaks of wood grain that run along the x axis over `area`, about `spacing` apart.

@@ -34,8 +34,8 @@ void DrawColumn(const View& view) {
     const double h = view.h;
     const double slide = -0.1 * h * deck.slides.drawerDamp;
     {
-        const auto shadow = view.gui.Tint({0, 0, 0, 0.3f});
-        view.gui.Box({slide - 0.05 * h, 0.032 * h, h / 5, 0.777 * h}, view.styles.glow);
+        const auto shadow = view.gui.Fade(0.3f);
+        view.gui.Box({slide - 0.05 * h, 0.032 * h, h / 5, 0.777 * h}, view.styles.panels.drawerShadow);
     }
     view.gui.Box({slide - 0.05 * h, 0.082 * h, 0.1035 * h, 0.577 * h}, view.styles.panels.drawerBackground);
     for (int row = 0; row < table::kDrawerItemCount; ++row) {

@@ -10,6 +10,7 @@ PanelStyles::PanelStyles(platform::Resources& resources, const services::TableTh
 
     drawer = of(theme.Pick("drawer", "drawerBlack"));
     circleBevel = of("circleBevel");
+    drawerShadow = of("drawerShadow");
     drawerBackground = of(theme.Pick("drawerBackground", "drawerBackgroundBlack"));
     drawerItems = {button("strategy", "strategyBlack"),
                    button("gestureHelp", "gestureHelpBlack"),

@@ -18,6 +18,7 @@ struct PanelStyles {
 
     Style drawer;
     Style circleBevel;
+    Style drawerShadow;
     Style drawerBackground;
     std::array<Style, table::kDrawerItemCount> drawerItems;
 

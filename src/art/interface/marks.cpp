@@ -33,20 +33,11 @@ void AddPlainFills(Catalogue& catalogue) {
     });
 }
 
-void PaintHalo(cairo_t* cr, double radius, double alpha) {
-    SetRadial(cr, {}, radius,
-              {{0, kWhite.Faded(alpha)},
-               {0.35, kWhite.Faded(alpha * 0.62)},
-               {0.7, kWhite.Faded(alpha * 0.16)},
-               {1, kWhite.Faded(0)}});
-    cairo_paint(cr);
-}
-
 /// A halo with rays, which show that it turns. Each ray is laid in three widths to soften its edges.
 void PaintGlow(cairo_t* cr) {
     constexpr int kRays = 24;
     constexpr double kPitch = 360.0 / kRays;
-    PaintHalo(cr, 50, 1);
+    Halo(cr, {}, 50, kWhite);
     for (int ray = 0; ray < kRays; ++ray) {
         const double length = ray % 2 == 0 ? 50 : 40;
         SetRadial(cr, {}, length,
@@ -57,15 +48,6 @@ void PaintGlow(cairo_t* cr) {
                          Around({}, length, ray * kPitch + halfWidth)});
             cairo_fill(cr);
         }
-    }
-}
-
-void PaintSpark(cairo_t* cr) {
-    PaintHalo(cr, 26, 0.8);
-    for (const auto& [degrees, scale] : {std::pair{0.0, 1.0}, std::pair{45.0, 0.48}}) {
-        const Saved saved(cr, {}, degrees, scale);
-        Path(cr, "M0 -48 C2 -8 8 -2 48 0 C8 2 2 8 0 48 C-2 8 -8 2 -48 0 C-8 -2 -2 -8 0 -48 Z");
-        Fill(cr, kWhite);
     }
 }
 
@@ -118,7 +100,8 @@ void AddInterfaceMarks(Catalogue& catalogue) {
     AddSquare(catalogue, "whiteDot", 10, PaintDot);
     AddSquare(catalogue, "whiteCircle", 96, PaintHoldRing);
     AddSquare(catalogue, "glowSmall", 256, PaintGlow);
-    AddSquare(catalogue, "spark", 75, PaintSpark);
+    AddSquare(catalogue, "spark", 75, [](cairo_t* cr) { Sparkle(cr, {}, 48); });
+    AddSquare(catalogue, "drawerShadow", 64, [](cairo_t* cr) { Halo(cr, {}, 50, kBlack); });
     AddSquare(catalogue, "plus", 24, PaintPlus);
     AddSquare(catalogue, "checkBox", 48, PaintCheckBox);
     AddSquare(catalogue, "toggleTick1", 48, [](cairo_t* cr) {

@@ -78,17 +78,6 @@ void SoftShadow(cairo_t* cr, double drop, double blur, const Painter& outline) {
     });
 }
 
-void Halo(cairo_t* cr, Point center, double radius, Ink ink) {
-    Circle(cr, center, radius);
-    SetRadial(cr, center, radius,
-              {{0, ink},
-               {0.25, ink.Faded(0.62)},
-               {0.5, ink.Faded(0.24)},
-               {0.75, ink.Faded(0.06)},
-               {1, ink.Faded(0)}});
-    cairo_fill(cr);
-}
-
 void Bulb(cairo_t* cr, Point center, double radius) {
     Circle(cr, center, radius * 1.35);
     Fill(cr, kGoldLeaf[0].Faded(0.75));
@@ -96,12 +85,6 @@ void Bulb(cairo_t* cr, Point center, double radius) {
     Circle(cr, center, radius);
     SetRadial(cr, center, radius, {{0.45, kWhite}, {1, kLamplight.Lighter(0.45)}});
     cairo_fill(cr);
-}
-
-void Sparkle(cairo_t* cr, Point center, double radius) {
-    Halo(cr, center, radius * 0.7, kIvory.Faded(0.9));
-    Star(cr, center, 4, radius, radius * 0.11);
-    Fill(cr, kWhite);
 }
 
 void Rays(cairo_t* cr, Point center, double radius, int count) {

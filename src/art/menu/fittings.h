@@ -29,14 +29,8 @@ void AddButton(Catalogue& catalogue, const std::string& name, Size size, const P
 /// The soft shadow of the shape that `outline` traces, `drop` below it.
 void SoftShadow(cairo_t* cr, double drop, double blur, const Painter& outline);
 
-/// Light that fades from `ink` at `center` to nothing at `radius`.
-void Halo(cairo_t* cr, Point center, double radius, Ink ink);
-
 /// A lit marquee bulb in its socket.
 void Bulb(cairo_t* cr, Point center, double radius);
-
-/// A four-pointed glint.
-void Sparkle(cairo_t* cr, Point center, double radius);
 
 /// Adds `count` wedges about `center` to the path, with gaps as wide as they are.
 void Rays(cairo_t* cr, Point center, double radius, int count);

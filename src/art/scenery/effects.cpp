@@ -44,27 +44,11 @@ void PaintRefresh(cairo_t* cr) {
 
 // The particles are white, to be tinted.
 
-void Haze(cairo_t* cr, double radius, double alpha) {
-    SetRadial(cr, {}, radius,
-              {{0, kWhite.Faded(alpha)},
-               {0.3, kWhite.Faded(alpha * 0.6)},
-               {0.65, kWhite.Faded(alpha * 0.15)},
-               {1, kWhite.Faded(0)}});
-    cairo_paint(cr);
-}
-
-void PaintSparkle(cairo_t* cr) {
-    Haze(cr, 16, 0.7);
-    Radially(cr, 4, 0, [&](int) { Path(cr, "M0-23Q1-3 6 0H-6Q-1-3 0-23Z"); });
-    Radially(cr, 4, 45, [&](int) { Path(cr, "M0-10L1.5 0H-1.5Z"); });
-    Fill(cr, kWhite);
-}
-
 void PaintDust(cairo_t* cr) {
     constexpr int kWisps = 9;
     for (int i = 0; i < kWisps; ++i) {
         const Saved wisp(cr, Around({}, 4 + 9 * Hash(i, 0), 360.0 * i / kWisps));
-        Haze(cr, 12 + 6 * Hash(i, 1), 0.3);
+        Halo(cr, {}, 12 + 6 * Hash(i, 1), kWhite.Faded(0.3));
     }
 }
 
@@ -85,9 +69,9 @@ void PaintGlow(cairo_t* cr) {
 void AddEffects(Catalogue& catalogue) {
     AddCentered(catalogue, "Scenery/arrow", {64, 64}, [](cairo_t* cr) { GoldSign(cr, ArrowUp, 22); });
     AddCentered(catalogue, "Scenery/refresh", {176, 176}, PaintRefresh);
-    AddCentered(catalogue, "Scenery/sparkle", {48, 48}, PaintSparkle);
+    AddCentered(catalogue, "Scenery/sparkle", {48, 48}, [](cairo_t* cr) { Sparkle(cr, {}, 23); });
     AddCentered(catalogue, "Scenery/dust", {64, 64}, PaintDust);
-    AddCentered(catalogue, "Scenery/trail", {64, 64}, [](cairo_t* cr) { Haze(cr, 32, 1); });
+    AddCentered(catalogue, "Scenery/trail", {64, 64}, [](cairo_t* cr) { Halo(cr, {}, 32, kWhite.Faded(1)); });
     AddCentered(catalogue, "Scenery/ripple", {128, 128}, PaintRipple);
     AddCentered(catalogue, "Scenery/glow", {96, 96}, PaintGlow);
 }
