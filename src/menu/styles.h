@@ -8,11 +8,10 @@ namespace menu {
 
 inline constexpr Color kGlowColor = Color::Hex(0xffd24a);
 inline constexpr Color kLightColor = Color::Hex(0xfff0b8);
-inline constexpr Color kLime{0, 1, 0, 1};
 
 /// Rich text for a heading within a longer text.
 inline std::string RedHeading(std::string_view text) {
-    return Fill("<color=#ff5a4f><b>%1</b></color>", {text});
+    return Fill("<color=red><b>%1</b></color>", {text});
 }
 
 /// A style whose pictures are loaded when it is first used. Screens fade in from nothing, which hides the
@@ -71,7 +70,7 @@ public:
     const LazyStyle white = Box("white");
     const LazyStyle black = Box("black");
     const LazyStyle whiteDot = Box("whiteDot");
-    const LazyStyle shade = Box("Menu/shade");
+    const LazyStyle badge = Box("Menu/badge");
     const LazyStyle sunburst = Box("Menu/sunburst");
     const LazyStyle rate = Box("Menu/rate");
     const LazyStyle insuranceYes = Button("Menu/insuranceYes");

@@ -26,6 +26,16 @@ double CharacterCount(std::string_view text) {
     return static_cast<double>(std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
 }
 
+/// Beside `view`, if it shows only a part of a text `height` high.
+void DrawScrollBar(Menu& menu, const Rect& view, float height) {
+    if (height <= view.height) return;
+    const double h = menu.layout.h;
+    const float shown = view.height / height;
+    const auto tint = menu.Tint(0.7f * menu.gui.CurrentTint().a, kGlowColor);
+    menu.gui.Box({view.Right() + 0.008 * h, view.y + menu.scroll.position * shown, 0.004 * h, view.height * shown},
+                 menu.styles.white);
+}
+
 }  // namespace
 
 double TitleSlide(const Menu& menu) {
@@ -89,6 +99,7 @@ void DrawScrollingText(Menu& menu, const Rect& pane, const Style& style, std::st
     const Rect view = Rect::Around(pane.Center(), {pane.width - 2 * margin, pane.height - 1.5 * margin});
     menu.gui.Box(pane, menu.styles.statsBox);
     menu.scroll.position = menu.gui.ScrollView(view, style, text, menu.scroll.position);
+    DrawScrollBar(menu, view, menu.gui.TextHeight(text, style.Wrapped(), view.width));
 }
 
 Answer AskYesOrNo(Menu& menu, double y, double side, double gap) {

@@ -38,6 +38,11 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 
+// What "lime" and "red" stand for in texts. They are lighter than the pure colours, which are hard to read on
+// felt and on wood.
+inline constexpr Color kLimeInk = Color::Hex(0x74f56a);
+inline constexpr Color kRedInk = Color::Hex(0xff5a4f);
+
 constexpr Color SetAlpha(Color color, float alpha) {
     return {color.r, color.g, color.b, alpha};
 }

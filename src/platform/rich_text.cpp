@@ -8,10 +8,10 @@ namespace {
 
 constexpr float kLargestSize = 4000;
 
-constexpr std::pair<std::string_view, std::uint32_t> kColorNames[] = {
-    {"white", 0xffffff}, {"black", 0x000000},  {"grey", 0x808080},   {"silver", 0xc0c0c0},
-    {"red", 0xff0000},   {"orange", 0xffa500}, {"yellow", 0xffff00}, {"lime", 0x00ff00},
-    {"green", 0x008000}, {"cyan", 0x00ffff},   {"blue", 0x0000ff},
+constexpr std::pair<std::string_view, Color> kColorNames[] = {
+    {"white", kWhite}, {"black", kBlack},  {"grey", Color::Hex(0x808080)},   {"silver", Color::Hex(0xc0c0c0)},
+    {"red", kRedInk},   {"orange", Color::Hex(0xffa500)}, {"yellow", Color::Hex(0xffe53d)}, {"lime", kLimeInk},
+    {"green", Color::Hex(0x008000)}, {"cyan", Color::Hex(0x00ffff)},   {"blue", Color::Hex(0x0000ff)},
 };
 
 template <typename T, typename... Base>
@@ -22,8 +22,8 @@ std::optional<T> ParseWhole(std::string_view text, Base... base) {
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
-    for (const auto& [name, rgb] : kColorNames) {
-        if (name == text) return Color::Hex(rgb);
+    for (const auto& [name, color] : kColorNames) {
+        if (name == text) return color;
     }
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     const auto bits = ParseWhole<std::uint32_t>(text.substr(1), 16);

@@ -33,6 +33,10 @@ constexpr float kAmountGap = 0.02f;
 constexpr float kFullyGrown = 0.975f;
 constexpr float kFaintestPage = 0.01f;
 
+Color Mixed(Color from, Color to, float share) {
+    return from + (to - from) * share;
+}
+
 /// One of the two graphs, in pixels.
 struct Page {
     const StatisticsPanel& panel;
@@ -84,11 +88,11 @@ void DrawEarnings(const Page& page, const GraphSeries& series) {
     for (int i = 0; i < kGraphColumns; ++i) {
         const GraphColumn& column = series[i];
         const float share = static_cast<float>(column.amount) / scale;
-        const float pale = 1 - std::abs(share);
         const bool loss = column.amount < 0;
+        const Color color = Mixed(platform::kWhite, loss ? platform::kRedInk : platform::kLimeInk, std::sqrt(std::abs(share)));
         const std::string_view gainSign = column.amount > 0 ? "+" : "";
         if (column.hasBar) {
-            page.DrawBar(i, kTallestEarningsBar * share, loss ? Color{1, pale, pale} : Color{pale, 1, pale},
+            page.DrawBar(i, kTallestEarningsBar * share, color,
                          loss ? "-" : gainSign, column.amount);
         }
         const float gap = page.panel.layout.earningsLabelGap;
@@ -105,7 +109,7 @@ void DrawCash(const Page& page, const GraphSeries& series) {
         const GraphColumn& column = series[i];
         const float share = platform::Clamp01(static_cast<float>(column.amount) / scale);
         if (column.hasBar)
-            page.DrawBar(i, layout.tallestCashBar * share, {1 - share, share, 0}, "", column.amount);
+            page.DrawBar(i, layout.tallestCashBar * share, Mixed(platform::kRedInk, platform::kLimeInk, share), "", column.amount);
         page.DrawLabel(i, layout.cashLabelGap, column.label);
     }
     page.DrawAxis();
@@ -131,6 +135,7 @@ void StatisticsPanel::DrawGraphs(const MoneyGraphs& graphs, float graphOffset, f
     dot(1, alpha / 2);
     dot(graphOffset, alpha);
 
+    const auto clip = gui.Clip(frame);
     const float growth = alpha > kFullyGrown ? 1 : std::max(alpha, 0.0f);
     const float middle = w / 2 - w * graphOffset;
     if (1 - graphOffset > kFaintestPage) {
@@ -147,6 +152,7 @@ void StatisticsPanel::DrawBoxes(std::span<const Statistic> statistics) const {
     const auto h = static_cast<float>(engine.screen.Height());
     const int size = RoundToInt(0.016 * h);
     const int gapSize = size / 6;
+    const double valueSize = 1.35 * size;
     const float margin = 0.007f * h;
     const Style style = box.Sized(size).Fitted().Padded({margin, 0, margin, 0});
     for (int i = 0; i < std::ssize(statistics); ++i) {
@@ -154,8 +160,8 @@ void StatisticsPanel::DrawBoxes(std::span<const Statistic> statistics) const {
         const Rect rect(engine.screen.Width() / 2.0 + (0.17 * (i % kPerRow - 1) - 0.08) * h,
                         (layout.boxesTop + layout.boxRowStep * row) * h, 0.16 * h, 0.07 * h);
         engine.gui.Box(rect, style,
-                       Fill("<b>%1</b>%2<color=lime>%3</color>",
-                            {statistics[i].label, platform::SizeTag(gapSize, "\n\n"), statistics[i].value}));
+                       Fill("<b>%1</b>%2<b><color=lime>%3</color></b>",
+                            {statistics[i].label, platform::SizeTag(gapSize, "\n\n"), platform::SizeTag(valueSize, statistics[i].value)}));
     }
 }
 

@@ -35,8 +35,8 @@ Total TotalOf(const View& view, const PlayerHand& hand) {
     const int value = hand.BestHandTotal();
     const bool decided = table::IsOutcomeShown(view.deck);
     return {value, hand.IsSoft() && !hand.finished && value < kTwentyOne,
-            value == kTwentyOne ? kGoodText
-            : hand.IsBusted()   ? kBadText
+            value == kTwentyOne ? platform::kLimeInk
+            : hand.IsBusted()   ? platform::kRedInk
                                 : platform::kWhite,
             decided ? view.styles.resultTotals.For(hand.GetResult()) : view.styles.total};
 }
@@ -50,7 +50,7 @@ void DrawDealerTotal(const View& view) {
     const int value = round.DealerHandViewableTotal();
     const bool soft = !round.hole.IsClosed() && round.dealer.IsSoft() && value < kTwentyOne;
     const auto zoom = view.gui.Zoom(view.deck.zooms.dealerTotalScale, box.Center());
-    DrawTotal(view, box, {value, soft, value > kTwentyOne ? kBadText : platform::kWhite, view.styles.total});
+    DrawTotal(view, box, {value, soft, value > kTwentyOne ? platform::kRedInk : platform::kWhite, view.styles.total});
 }
 
 void DrawPlayerTotal(const View& view) {

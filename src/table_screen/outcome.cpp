@@ -60,8 +60,8 @@ std::string_view LabelOf(const View& view, const PlayerHand& hand) {
 /// On the Onyx table's black banners it is the text that has the result's colour.
 Style BannerStyle(const View& view, const ResultStyles& styles, const PlayerHand& hand, double size) {
     const Result result = hand.GetResult();
-    const Color onBlack = result == Result::Won    ? kGoodText
-                          : result == Result::Lost ? kBadText
+    const Color onBlack = result == Result::Won    ? platform::kLimeInk
+                          : result == Result::Lost ? platform::kRedInk
                                                    : Color{1, 1, 0};
     return styles.For(result).Sized(size).Bold().Colored(IsOnyx(view) ? onBlack : platform::kWhite);
 }

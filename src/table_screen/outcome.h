@@ -4,10 +4,6 @@
 
 namespace table_screen {
 
-inline constexpr Color kGoodText{0, 1, 0};
-/// A red that is light enough to be read on dark red and on black.
-inline constexpr Color kBadText{1, 0.38f, 0.33f};
-
 /// How each hand has ended.
 void DrawOutcomeBanners(const View& view);
 /// What the round has won, in a glow.

@@ -59,7 +59,7 @@ bool DrawRuleRow(const View& view, const Sheet& sheet, const RuleList& list, tab
     const auto overflow = static_cast<float>((kRowStep - kButtonHeight) / 2 * view.h);
     const Style value = sheet.Text(view(list.valueSize))
                             .Aligned(Anchor::MiddleLeft)
-                            .Colored({0, 1, 0})
+                            .Colored(platform::kLimeInk)
                             .Padded({0, -overflow, beyondMargin, -overflow})
                             .Fitted(platform::Fit::Box);
     return view.Click(sheet.Area(kValuesStart, down - kButtonHeight / 2, kButtonWidth, kButtonHeight), value,

@@ -38,7 +38,7 @@ constexpr Wording kWordings[] = {
 };
 
 constexpr RuleList kList{.firstRow = 0.35,
-                         .margin = 0.272,
+                         .margin = 0.262,
                          .captionSize = {0.03, 0.03, 0.023, 0.023, 0.023, 0.023, 0.03, 0.02},
                          .valueSize = {0.03, 0.03, 0.028, 0.03, 0.03, 0.03, 0.03, 0.03}};
 /// Hitting split aces is left to the rules page.
@@ -63,13 +63,13 @@ std::string_view CaptionOf(const View& view, Rule rule) {
 /// Keeps the felt's print from mixing with the rules.
 void DrawGround(const View& view, const Sheet& sheet) {
     const auto fade = AppearAfter(view, 0.2f);
-    view.gui.Box(sheet.Centered(0.125, 0.6, 0.675), view.styles.panels.statsBox);
+    view.gui.Box(sheet.Centered(0.11, 0.615, 0.705), view.styles.panels.board);
 }
 
 void DrawHeading(const View& view, const Sheet& sheet) {
     const Style title = sheet.TextOver(view(kTitleDivisor)).InFont(platform::Font::Serif).Bold();
     const auto first = AppearAfter(view, 0.4f);
-    view.gui.Label(sheet.Centered(0.18, 2 * kList.margin), title.Colored({1, 0, 0}), view(kTitle));
+    view.gui.Label(sheet.Centered(0.18, 2 * kList.margin), title.Colored(platform::kRedInk), view(kTitle));
     const auto second = AppearAfter(view, 0.6f);
     view.gui.Label(sheet.Centered(0.225, 2 * kList.margin), sheet.TextOver(view(kSubtitleDivisor)),
                    view(kSubtitle));

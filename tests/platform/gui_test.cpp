@@ -126,7 +126,7 @@ TEST(RichText, OnlyOurOwnTagsAreTags) {
 }
 
 TEST(RichText, TagsNestAndMayCloseInAnyOrder) {
-    const Color lime{0, 1, 0, 1};
+    const Color lime = kLimeInk;
     EXPECT_THAT(
         ParseRichText("<b><color=lime>a" + SizeTag(12.5, "b</b><color=#ff000000>c</color>") + "d"),
         ElementsAre(TextRun{"a", true, false, lime}, TextRun{"b", true, false, lime, 12.5f},

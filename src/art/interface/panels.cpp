@@ -45,7 +45,7 @@ void AddFamilyPanels(Catalogue& catalogue, const std::string& suffix, const Fini
     AddPlaque(catalogue, "drawerBackground" + suffix, kDrawerRail, finish.Darker(0.25));
 }
 
-/// The totals are written in white, lime and pure red, so every face stays dark.
+/// The totals are written in white, lime and red, so every face stays dark.
 void AddTotals(Catalogue& catalogue) {
     struct Look {
         const char* suffix;

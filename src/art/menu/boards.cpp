@@ -10,6 +10,7 @@ namespace {
 
 constexpr Size kTitlePlate{403, 58};
 constexpr Size kToast{486, 48};
+constexpr Size kBadge{98, 40};
 constexpr Size kStatsBox{154, 67};
 constexpr Size kTextField{240, 60};
 constexpr Size kCountdown{120, 84};
@@ -44,6 +45,12 @@ void PaintTitlePlate(cairo_t* cr) {
 void PaintToast(cairo_t* cr) {
     constexpr Box kPill = Whole(kToast).Inset(2);
     DrawPlate(cr, kPill, kPill.height / 2, 2.4, Enamel(kRuby.Darker(0.3)));
+}
+
+void PaintBadge(cairo_t* cr) {
+    constexpr Box kPill = Whole(kBadge).Inset(4);
+    DropBoxShadow(cr, kPill, kPill.height / 2, 3);
+    DrawPlate(cr, kPill, kPill.height / 2, 2, kBlackLacquer.Darker(0.3));
 }
 
 void PaintStatsBox(cairo_t* cr) {
@@ -85,6 +92,7 @@ void PaintSelectionFrame(cairo_t* cr) {
 void AddBoards(Catalogue& catalogue) {
     catalogue.Add("Menu/earnChipHeader", kTitlePlate, PaintTitlePlate, {.left = 34, .right = 34});
     catalogue.Add("Menu/notification", kToast, PaintToast, {.left = 24, .right = 24});
+    catalogue.Add("Menu/badge", kBadge, PaintBadge);
     const auto addDialog = [&](const char* name, Size size) {
         catalogue.Add(
             name, size, [size](cairo_t* cr) { DrawBoard(cr, Whole(size), kWalnutFinish); },

@@ -28,13 +28,6 @@ void PaintVignette(cairo_t* cr) {
     cairo_paint(cr);
 }
 
-/// Darkens the ground of a coloured text.
-void PaintShade(cairo_t* cr) {
-    SetRadial(cr, {}, kEmblemSide / 2,
-              {{0.35, kBlack.Faded(0.72)}, {0.7, kBlack.Faded(0.3)}, {1, kBlack.Faded(0)}});
-    cairo_paint(cr);
-}
-
 void PaintSnowflake(cairo_t* cr) {
     const auto arms = [](cairo_t* pen) {
         for (int arm = 0; arm < 6; ++arm) {
@@ -110,7 +103,6 @@ void AddDecorations(Catalogue& catalogue) {
     };
     addSquare("Menu/sunburst", 288, PaintSunburst);
     addSquare("Menu/vignette", 256, PaintVignette);
-    addSquare("Menu/shade", 64, PaintShade);
     addSquare("Menu/snow", 64, PaintSnowflake);
     addSquare("Menu/christmasHat", 96, PaintChristmasHat);
     addSquare("Menu/arrowRight", 48, PaintArrow);

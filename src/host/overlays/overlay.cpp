@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kNoticeSeconds = 3;
 constexpr float kNoticeFadeSeconds = 0.2f;
-constexpr platform::Rect kNoticeRect{27, 850, 486, 52};
+constexpr platform::Rect kNoticeRect{27, 6, 486, 52};
 
 }  // namespace
 

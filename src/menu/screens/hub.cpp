@@ -30,14 +30,16 @@ constexpr PerLanguage<std::string_view, LanguageIndex::Spanish> kTimeLeft{
     ""};
 
 void DrawBadge(Menu& menu, Vec2 center) {
-    const double u = menu.layout.u;
-    const auto tint = menu.Tint(menu.fades.alphaNew * menu.fades.alpha, kLime);
+    const Layout& at = menu.layout;
     const auto turned = menu.gui.Rotate(-45, center);
-    menu.gui.Box(Rect::Around(center, {1.2 * u, 0.5 * u}), menu.styles.shade);
+    menu.gui.Box(Rect::Around(center, {0.82 * at.u, 0.335 * at.u}), menu.styles.badge);
+
+    const std::string_view word = kNew[menu.language];
+    const auto tint = menu.Tint((1 + menu.fades.alphaNew) / 2 * menu.fades.alpha, platform::kLimeInk);
     menu.gui.Label(
-        Rect::At(center),
-        menu.styles.EarnChipLabel().Sized(menu.layout.HeightOver(kBadgeDivisor[menu.language])).Bold(),
-        kNew[menu.language]);
+        Rect::Around(center, {0.58 * at.u, 0.22 * at.u}),
+        menu.styles.EarnChipLabel().Sized(at.HeightOver(kBadgeDivisor[menu.language])).Bold().Fitted(Fit::Box),
+        word.substr(word.find_first_not_of(' ')));
 }
 
 void DrawEdgeFlash(Menu& menu) {
@@ -83,7 +85,7 @@ bool Tile(Menu& menu, double y, const Style& picture, std::string_view caption, 
         menu.styles.Caption().Sized(at.HeightOver(kLabelDivisor[menu.language])).Aligned(Anchor::MiddleLeft),
         caption);
     const bool pressed = menu.gui.Button(tile, picture);
-    if (isNew) DrawBadge(menu, {tile.x - 0.08 * at.u, tile.y + 0.04 * at.u});
+    if (isNew) DrawBadge(menu, {tile.x + 0.04 * at.u, tile.y + 0.08 * at.u});
     return pressed && menu.HubReady();
 }
 
@@ -125,7 +127,7 @@ void DrawEarnChipsButton(Menu& menu) {
     if (menu.gui.Button(button, menu.styles.earnChips) && menu.HubReady()) OpenBonuses(menu);
     // On a tall screen it shrinks away from the last caption of the column.
     const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, button.Center());
-    if (!menu.checkedOut.bonuses) DrawBadge(menu, {button.x - 0.02 * at.u, button.y + 0.02 * at.u});
+    if (!menu.checkedOut.bonuses) DrawBadge(menu, {button.x + 0.06 * at.u, button.y + 0.06 * at.u});
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ constexpr Localized kShuffling{"KARTLAR KARIŞTIRILIYOR...",
                                "カードをシャッフル中"};
 constexpr std::string_view kEnglishShufflingOverTip = "{{{{{{  SHUFFLING CARDS...  {{{{{{";
 
-constexpr Color kHeadingRed{1, 0.1f, 0.1f, 1};
 /// The tip is laid out in widths of a column of this share of the height.
 constexpr double kColumn = 0.625;
 /// For each `ThemeId`, how far below the middle of the screen the tip clears the bet circle, in columns.
@@ -39,7 +38,7 @@ void DrawTip(Menu& menu) {
     const double y = at.h / 2 + column * kTipDepth[static_cast<int>(theme)];
     const Style style = menu.styles.EarnChipLabel().Aligned(Anchor::UpperCenter);
     const Style heading =
-        style.Sized(at.Nearest(0.03 * kColumn)).Bold(!menu.InEnglish()).Colored(kHeadingRed).Fitted();
+        style.Sized(at.Nearest(0.03 * kColumn)).Bold(!menu.InEnglish()).Colored(platform::kRedInk).Fitted();
     const Style body = style.Sized(at.Nearest(0.04 * kColumn)).Wrapped();
     const std::string tip = Fill("\n%1", {services::TipOfTheDay(menu.prefs, menu.language)});
     const Rect text = at.Centered(y + 0.02 * column, 0.7 * column);

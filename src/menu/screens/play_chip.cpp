@@ -78,7 +78,7 @@ void DrawSpinPrompt(Menu& menu) {
         menu.gui.Label(line(1.1, 1.9), style, kSpin[menu.language]);
         return;
     }
-    menu.gui.Label(line(1.21, 1.82), style.Colored(kLime).Bold(), kSpin[menu.language]);
+    menu.gui.Label(line(1.21, 1.82), style.Colored(platform::kLimeInk).Bold(), kSpin[menu.language]);
     menu.gui.Label(line(1.21, 2.07), style.Sized(size / 2.2), "FOR <b>BONUS!</b>");
 }
 

@@ -46,10 +46,16 @@ void Confirm(Menu& menu) {
     menu.promo.on = false;
 }
 
+void DimScreen(Menu& menu) {
+    const auto tint = menu.Tint(0.6f * (1 - menu.promo.offset), platform::kBlack);
+    menu.gui.Box({0, 0, menu.layout.w, menu.layout.h}, menu.styles.white);
+}
+
 }  // namespace
 
 void DrawPromoPanel(Menu& menu) {
     if (menu.promo.offset >= 0.99f) return;
+    DimScreen(menu);
     const Layout& at = menu.layout;
     const double u = at.u;
     const double x = at.mid + menu.promo.offset * at.w / menu.data.scaleFactor;

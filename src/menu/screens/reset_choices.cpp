@@ -19,7 +19,6 @@ constexpr Localized kLevel{"Seviye ve Puan",   "Level and Points", "Nivel y Punt
 constexpr Localized kCash{"Para", "Cash", "Dinero", "Dinheiro", "Solde", "Наличные", "现金", "キャッシュ"};
 constexpr PerLanguage<int> kQuestionDivisor{25, 25, 25, 25, 25, 25, 30, 32};
 
-constexpr Color kRed{1, 0, 0, 1};
 
 void DrawChoice(Menu& menu, int row, std::string_view caption, bool& chosen) {
     const Layout& at = menu.layout;
@@ -31,7 +30,7 @@ void DrawChoice(Menu& menu, int row, std::string_view caption, bool& chosen) {
     const double right = 0.48 * at.w + 0.09 * at.h;
     const bool captionPressed = menu.gui.Button({left, y, right - left, 0.6 * at.u}, style, caption);
 
-    const auto tint = menu.Tint(menu.fades.alpha, kRed);
+    const auto tint = menu.Tint(menu.fades.alpha, platform::kRedInk);
     if (menu.gui.Button(box, menu.styles.checkBox) || captionPressed) {
         chosen = !chosen;
         menu.sounds.button.Play();

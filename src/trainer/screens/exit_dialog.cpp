@@ -54,7 +54,6 @@ constexpr PerLanguage<double> kQuestionLineWidth{0.34, 0.45, 0, 0, 0, 0, 0, 0};
 constexpr float kZoom = 0.9f;
 constexpr double kBoardWidth = 0.6;
 constexpr double kTextWidth = 0.5;
-constexpr platform::Color kValueColor{0.18f, 1, 0.18f, 1};
 
 /// `strength` is a share of the dialog's own opacity.
 void DrawLine(const View& view, double y, double width, float strength) {
@@ -91,7 +90,7 @@ void DrawStatistics(const View& view, const VisitSummary& summary) {
     view.gui.Label(view.Area(-kEdge, kY, kNamesEnd + kEdge, kHeight), style.Aligned(Anchor::MiddleRight),
                    kStatisticNames[view.language]);
     view.gui.Label(view.Area(kValuesStart, kY, kEdge - kValuesStart, kHeight),
-                   style.Aligned(Anchor::MiddleLeft).Colored(kValueColor),
+                   style.Aligned(Anchor::MiddleLeft).Colored(platform::kLimeInk),
                    StatisticValues(summary, view.language));
     DrawLine(view, 0.6, kTextWidth, 1.0f / 5);
 }
