@@ -8,14 +8,12 @@
 namespace table_screen {
 namespace {
 
-using services::ThemeId;
 using table::Money;
 
 constexpr Localized kDeal{"DAĞIT", "DEAL", "REPARTIR", "DAR", "DISTRIBUER", "РАЗДАЧА", "交易", "配る>"};
 constexpr PerLanguage<int> kDealDivisor{18, 18, 27, 18, 30, 30, 18, 18};
 /// In the order of `ThemeId`.
 constexpr Color kDealColors[] = {kColorGreen, kColorBlue, kColorRed, kColorBlack, kColorPurple};
-constexpr Color kSteel = Color::Hex(0xd8dce2);
 
 /// What the rack prints on a blank chip, at the screen's height over `divisor`.
 struct ChipCaption {
@@ -73,21 +71,13 @@ void DrawEarnChipsButton(const View& view) {
     }
 }
 
-/// The deal button has the colour of the felt; a metal rim sets it off.
-void DrawRim(const View& view, const Rect& button) {
-    const Color metal = view.deck.theme.id == ThemeId::Onyx ? kSteel : kColorGold;
-    const auto tint = view.gui.Tint(SetAlpha(metal, view.deck.fades.alphaPitch));
-    const double rim = 0.011 * view.h;
-    view.gui.Box(Rect::Around(button.Center(), {button.width + rim, button.height + rim}),
-                 view.styles.button);
-}
-
 void DrawDealButton(const View& view) {
     table::Deck& deck = view.deck;
     const double drop = deck.theme.HasLargeBetCircle() ? 0.02 * view.h : 0;
     const Rect rect{view.centerX - 0.12 * view.h, 0.7 * view.h + drop, 0.24 * view.h, 0.12 * view.h};
-    DrawRim(view, rect);
     const auto fade = view.gui.Fade(deck.fades.alphaPitch);
+    // The button has the colour of the felt; the bezel sets it off.
+    view.gui.Box(Rect::Around(rect.Center(), {0.265 * view.h, 0.143 * view.h}), view.styles.dealBezel);
     const Style caption = view.styles.label.Sized(view.h / view(kDealDivisor)).Bold();
     if (view.ColoredButton(rect, kDealColors[static_cast<int>(deck.theme.id)], caption, view(kDeal))) {
         table::ConfirmBet(deck);

@@ -44,7 +44,7 @@ constexpr Localized kSwingBack{"Bahsi geri almak için\ncihazı ters yönde çek
 
 constexpr PerLanguage<int> kTapChipsDivisor{27, 27, 27, 28, 28, 28, 28, 35};
 constexpr PerLanguage<int> kRebetDivisor{27, 27, 27, 27, 27, 27, 27, 28};
-constexpr PerLanguage<int> kBesideBetDivisor{40, 40, 40, 40, 40, 44, 40, 62};
+constexpr PerLanguage<int> kBesideBetDivisor{40, 40, 40, 40, 40, 44, 40, 46};
 
 // Hints are laid out in eighths of the height: across from the middle, and down from the top.
 constexpr double kPictureSide = 0.6;
@@ -80,8 +80,11 @@ void WriteUnderBet(const View& view, double down, int divisor, const Localized& 
 }
 
 void WriteBesideBet(const View& view, const Localized& text) {
+    std::string words(view(text));
+    // Its lines are far longer than this column is wide, and it may break anywhere.
+    if (view.deck.language == services::LanguageIndex::Japanese) std::erase(words, '\n');
     Write(view, -2.15, -0.7, 5.04 - Lift(view),
-          view.styles.label.Sized(view.h / view(kBesideBetDivisor)).Wrapped(), view(text));
+          view.styles.label.Sized(view.h / view(kBesideBetDivisor)).Wrapped(), words);
 }
 
 /// A hand that draws a line along the rack, again and again.
@@ -91,7 +94,10 @@ void DrawSwipingHand(const View& view) {
     const float elapsed = platform::Repeat(view.deck.round.roundTime, kPassSeconds);
     const Rect line{view.centerX - 0.23 * h, 7.34 * view.eighth, 0.28 * h * elapsed, 0.01 * h};
     const auto fade = view.gui.Fade(std::sqrt(platform::TriangleWave(2 * elapsed / kPassSeconds, 1)));
-    view.gui.Box(line, view.styles.white);
+    {
+        const auto gold = view.gui.Tint(view.gui.CurrentTint() * kColorGold);
+        view.gui.Box(line, view.styles.white);
+    }
     view.gui.Box({line.Right(), 7.25 * view.eighth, 0.85 * h / 11, 0.57 * h / 11}, view.styles.hand);
 }
 

@@ -67,8 +67,8 @@ void DrawPlayerTotal(const View& view) {
 /// Clear of the indices of a hand of a split, whose first card lies at the world point `place`.
 void DrawSplitTotal(const View& view, const PlayerHand& hand, Vec2 place, float scale) {
     const double side = view.h / 18.0;
-    const float x = view.deck.engine.world.WorldToScreen(place).x;
-    const Rect box{x - side / 2, 6.7 * view.eighth - 4.05 * side, side, 0.9 * side};
+    const float x = view.deck.engine.world.WorldToScreen(place * view.deck.data.scaleFactor).x;
+    const Rect box{x - side / 2, 6.7 * view.eighth - 4.25 * side, side, 0.9 * side};
     const auto zoom = view.gui.Zoom(scale, box.Center());
     DrawTotal(view, box, TotalOf(view, hand), 0.5f);
 }

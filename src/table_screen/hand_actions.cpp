@@ -100,7 +100,7 @@ void DrawDoubleAndTriple(const View& view) {
         if (ActionButton(view, kTimesThreePlace, kColorBlue, "x3", 25)) table::TripleDown(deck);
     } else if (deck.round.IsSplit() ? table::CanDouble(deck) : table::MayDouble(deck)) {
         const auto fade = GreyUnless(view, table::CanDouble(deck));
-        if (ActionButton(view, kDoublePlace, kColorBlue, view(kDouble), 40)) table::DoubleDown(deck);
+        if (ActionButton(view, kDoublePlace, kColorBlue, view(kDouble), 32)) table::DoubleDown(deck);
     }
 }
 

@@ -44,7 +44,9 @@ constexpr OutcomeText kOutcomeTexts[] = {
 // clang-format on
 
 /// In screen heights.
-constexpr PerLanguage<double> kHalfBannerSize{0.022, 0.022, 0.022, 0.022, 0.022, 0.019, 0.019, 0.016};
+constexpr double kHalfBannerSize = 0.022;
+/// The room for one character of a half banner, in eighths of the height.
+constexpr PerLanguage<double> kCharacterWidth{0.085, 0.085, 0.085, 0.085, 0.085, 0.1, 0.17, 0.17};
 constexpr float kSplitBannerTilt = -25;
 
 bool IsOnyx(const View& view) {
@@ -76,7 +78,7 @@ double HalfBannerWidth(const View& view) {
     const auto characters = std::ranges::count_if(LabelOf(view, view.deck.round.player), startsCharacter);
     const double side = view.h / 18.0;
     const double forText =
-        std::min((0.8 + 0.08 * static_cast<double>(characters)) * view.eighth, view.w - side);
+        std::min((0.8 + view(kCharacterWidth) * static_cast<double>(characters)) * view.eighth, view.w - 1.5 * side);
     return std::max(forText, 2 * (CardTotalLeft(view) - view.centerX) + 1.5 * side);
 }
 
@@ -85,7 +87,7 @@ void DrawHalfBanner(const View& view) {
     const Rect total = PlayerTotalBox(view);
     const float unit = total.height;
     const double width = HalfBannerWidth(view);
-    const Style style = BannerStyle(view, view.styles.halfBanners, hand, view(kHalfBannerSize) * view.h);
+    const Style style = BannerStyle(view, view.styles.halfBanners, hand, kHalfBannerSize * view.h);
 
     const float scale = view.deck.zooms.prizeScale;
     const auto zoom = view.gui.Zoom(view.Pulsing(scale, 0.015f), {total.Right(), total.y + 0.625f * unit});
@@ -136,7 +138,7 @@ Rect PlayerTotalBox(const View& view) {
     const double left = CardTotalLeft(view);
     const double centered = view.centerX + (HalfBannerWidth(view) - 1.5 * side) / 2;
     const double shift = view.deck.slides.outcomeShift;
-    return {left + (centered - left) * shift, 0.01 * view.w + 5.2 * view.eighth - 0.8 * side * shift, side,
+    return {left + (centered - left) * shift, 5.24 * view.eighth - 0.8 * side * shift, side,
             side};
 }
 

@@ -16,6 +16,8 @@ Styles::Styles(table::Deck& deck) : panels(deck.engine.resources, deck.theme) {
     whiteGradient = of("whiteGradient");
     glow = of("glowSmall");
     button = Style::OfButton(resources, "buttonWhite");
+    buttonGloss = of("buttonGloss");
+    dealBezel = of(theme.Pick("dealBezel", "dealBezelBlack"));
     yes = Style::OfButton(resources, "yesColor");
     no = Style::OfButton(resources, "noColor");
     earnChips = Style::OfButton(resources, theme.Pick("earnChipsWood", "earnChipsBlack"));

@@ -30,6 +30,8 @@ struct Styles {
     Style whiteGradient;
     Style glow;
     Style button;
+    Style buttonGloss;
+    Style dealBezel;
     Style yes;
     Style no;
     Style earnChips;

@@ -58,7 +58,7 @@ void DrawLevelBanner(const View& view) {
     const float alpha = view.deck.fades.alphaLevelUp;
     if (alpha <= 0.05f) return;
     const double top = 0.22 * view.h / 30 + 1.23 * view.h / 19;
-    const double width = view.column * 10 / 14;
+    const double width = std::min(view.column * 10 / 14, 0.94 * view.w);
     const Rect rect{view.centerX - width / 2, top, width, 1.6 * view.h / 30};
     const auto fade = view.gui.Fade(alpha);
     const auto zoom = view.gui.Zoom(view.Pulsing(alpha), rect.Center());

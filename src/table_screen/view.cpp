@@ -25,6 +25,7 @@ bool View::ColoredButton(const Rect& rect, Color color, const Style& caption, st
     const bool pressed = gui.Button(rect, styles.button, {}, site);
 
     const auto plain = gui.Tint(tint);
+    gui.Box(rect, styles.buttonGloss);
     const float rim = 0.014f * static_cast<float>(h);
     const float left = std::max(rect.x + rim, rim / 2);
     const float right = std::min(rect.Right() - rim, static_cast<float>(w) - rim / 2);

@@ -132,6 +132,12 @@ void PaintActionButton(cairo_t* cr, bool pressed) {
     FillDownward(cr, {{0, grey(1)}, {0.46, grey(0.96)}, {0.52, grey(0.83)}, {1, grey(0.88)}});
 }
 
+/// The light on an action button, which is laid over it untinted.
+void PaintActionGloss(cairo_t* cr) {
+    RoundedBox(cr, {8, 7, kActionSize.width - 16, kActionSize.height - 22}, 14);
+    FillDownward(cr, {{0, kWhite.Faded(0.42)}, {0.12, kWhite.Faded(0.2)}, {0.5, kWhite.Faded(0.04)}, {0.52, kWhite.Faded(0)}});
+}
+
 }  // namespace
 
 void AddInterfaceButtons(Catalogue& catalogue) {
@@ -154,6 +160,7 @@ void AddInterfaceButtons(Catalogue& catalogue) {
         "buttonWhite", kActionSize, [](cairo_t* cr) { PaintActionButton(cr, false); }, kActionSlices);
     catalogue.Add(
         "buttonWhitePressed", kActionSize, [](cairo_t* cr) { PaintActionButton(cr, true); }, kActionSlices);
+    catalogue.Add("buttonGloss", kActionSize, PaintActionGloss, kActionSlices);
 }
 
 }  // namespace art

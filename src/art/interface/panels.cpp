@@ -19,6 +19,7 @@ struct Plaque {
 
 constexpr Plaque kTopBar{{208, 61}, 13, 2.4, AllRound(20)};
 constexpr Plaque kDrawerRail{{99, 554}, 24, 2.4};
+constexpr Plaque kDealBezel{{254, 137}, 27, 3.2};
 constexpr Plaque kTotal{{53, 53}, 12, 2};
 constexpr Plaque kWideTotal{{115, 53}, 12, 2, {18, 0, 18, 0}};
 
@@ -42,6 +43,7 @@ void AddFamilyPanels(Catalogue& catalogue, const std::string& suffix, const Fini
     catalogue.Add("topUnit" + suffix, {48, 61}, [=](cairo_t* cr) {
         DrawRoundButton(cr, {-1, 10, 50, 50}, {finish.Darker(0.2)});
     });
+    AddPlaque(catalogue, "dealBezel" + suffix, kDealBezel, finish.Darker(0.3));
     AddPlaque(catalogue, "drawerBackground" + suffix, kDrawerRail, finish.Darker(0.25));
 }
 

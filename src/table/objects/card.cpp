@@ -20,6 +20,8 @@ constexpr float kStep = 0.2343085f;
 constexpr float kJumboStep = 0.3f;
 constexpr float kDoubledStep = 0.3843085f;
 constexpr float kFanDegrees = 4;
+/// How much farther the corner of a card reaches for being fanned.
+constexpr float kFanOverhang = 0.05f;
 constexpr float kHalfCardAndMargin = services::kCardSize.x / 2 + 0.1f;
 
 /// The hole card is lifted towards the eye as it turns.
@@ -66,12 +68,17 @@ Vec2 Card::Place() const {
     first.x -= (owner_ == Seat::Player ? 0.09f : 0.08f) * count;
 
     // On a narrow screen the hands of a split move inwards, as far as they can without meeting.
-    const float outermost = engine_.world.ScreenToWorld({engine_.screen.Width(), 0}).x - kHalfCardAndMargin;
+    const float outermost = engine_.world.ScreenToWorld({engine_.screen.Width(), 0}).x / Size() - kHalfCardAndMargin;
     first.x = std::max(first.x, -outermost);
     if (owner_ == Seat::Split) {
-        first.x = std::min(first.x, std::max(outermost - step * (count - 1), kHalfCardAndMargin));
+        const float spread = (step + kFanOverhang) * (count - 1);
+        first.x = std::min(first.x, std::max(outermost - spread, kHalfCardAndMargin));
     }
-    return {first.x + step * static_cast<float>(cardOrder_), first.y};
+    return {(first.x + step * static_cast<float>(cardOrder_)) * Size(), first.y};
+}
+
+float Card::Size() const {
+    return owner_ != Seat::Dealer && deck_.round.IsSplit() ? deck_.data.scaleFactor : 1;
 }
 
 void Card::Turn(float dt) {
@@ -86,6 +93,7 @@ void Card::Turn(float dt) {
 void Card::SlideAndFan(float dt) {
     const float angle = (perpendicular_ ? 90 : 0) - (static_cast<float>(cardOrder_) - 0.3f) * kFanDegrees;
     Ease(object_.transform.position, Place(), 5, dt);
+    Ease(object_.sprite.size, services::kCardSize * Size(), 5, dt);
     Ease(object_.transform.angle, angle, perpendicular_ ? 6 : 9, dt);
 }
 

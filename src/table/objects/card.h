@@ -26,6 +26,8 @@ private:
     void Update(float dt) override;
     bool IsHoleCard() const { return owner_ == Seat::Dealer && cardOrder_ == 1; }
     platform::Vec2 Place() const;
+    /// 1, or less for the hands of a split on a tall screen.
+    float Size() const;
     void Turn(float dt);
     void SlideAndFan(float dt);
     void FlyOff(float dt);
