@@ -32,8 +32,9 @@ void DrawScrollBar(Menu& menu, const Rect& view, float height) {
     const double h = menu.layout.h;
     const float shown = view.height / height;
     const auto tint = menu.Tint(0.7f * menu.gui.CurrentTint().a, kGlowColor);
-    menu.gui.Box({view.Right() + 0.008 * h, view.y + menu.scroll.position * shown, 0.004 * h, view.height * shown},
-                 menu.styles.white);
+    menu.gui.Box(
+        {view.Right() + 0.008 * h, view.y + menu.scroll.position * shown, 0.004 * h, view.height * shown},
+        menu.styles.white);
 }
 
 }  // namespace

@@ -9,9 +9,17 @@ namespace {
 constexpr float kLargestSize = 4000;
 
 constexpr std::pair<std::string_view, Color> kColorNames[] = {
-    {"white", kWhite}, {"black", kBlack},  {"grey", Color::Hex(0x808080)},   {"silver", Color::Hex(0xc0c0c0)},
-    {"red", kRedInk},   {"orange", Color::Hex(0xffa500)}, {"yellow", Color::Hex(0xffe53d)}, {"lime", kLimeInk},
-    {"green", Color::Hex(0x008000)}, {"cyan", Color::Hex(0x00ffff)},   {"blue", Color::Hex(0x0000ff)},
+    {"white", kWhite},
+    {"black", kBlack},
+    {"grey", Color::Hex(0x808080)},
+    {"silver", Color::Hex(0xc0c0c0)},
+    {"red", kRedInk},
+    {"orange", Color::Hex(0xffa500)},
+    {"yellow", Color::Hex(0xffe53d)},
+    {"lime", kLimeInk},
+    {"green", Color::Hex(0x008000)},
+    {"cyan", Color::Hex(0x00ffff)},
+    {"blue", Color::Hex(0x0000ff)},
 };
 
 template <typename T, typename... Base>

@@ -89,11 +89,11 @@ void DrawEarnings(const Page& page, const GraphSeries& series) {
         const GraphColumn& column = series[i];
         const float share = static_cast<float>(column.amount) / scale;
         const bool loss = column.amount < 0;
-        const Color color = Mixed(platform::kWhite, loss ? platform::kRedInk : platform::kLimeInk, std::sqrt(std::abs(share)));
+        const Color color = Mixed(platform::kWhite, loss ? platform::kRedInk : platform::kLimeInk,
+                                  std::sqrt(std::abs(share)));
         const std::string_view gainSign = column.amount > 0 ? "+" : "";
         if (column.hasBar) {
-            page.DrawBar(i, kTallestEarningsBar * share, color,
-                         loss ? "-" : gainSign, column.amount);
+            page.DrawBar(i, kTallestEarningsBar * share, color, loss ? "-" : gainSign, column.amount);
         }
         const float gap = page.panel.layout.earningsLabelGap;
         page.DrawLabel(i, loss ? -gap : gap, column.label);
@@ -109,7 +109,8 @@ void DrawCash(const Page& page, const GraphSeries& series) {
         const GraphColumn& column = series[i];
         const float share = platform::Clamp01(static_cast<float>(column.amount) / scale);
         if (column.hasBar)
-            page.DrawBar(i, layout.tallestCashBar * share, Mixed(platform::kRedInk, platform::kLimeInk, share), "", column.amount);
+            page.DrawBar(i, layout.tallestCashBar * share,
+                         Mixed(platform::kRedInk, platform::kLimeInk, share), "", column.amount);
         page.DrawLabel(i, layout.cashLabelGap, column.label);
     }
     page.DrawAxis();
@@ -161,7 +162,8 @@ void StatisticsPanel::DrawBoxes(std::span<const Statistic> statistics) const {
                         (layout.boxesTop + layout.boxRowStep * row) * h, 0.16 * h, 0.07 * h);
         engine.gui.Box(rect, style,
                        Fill("<b>%1</b>%2<b><color=lime>%3</color></b>",
-                            {statistics[i].label, platform::SizeTag(gapSize, "\n\n"), platform::SizeTag(valueSize, statistics[i].value)}));
+                            {statistics[i].label, platform::SizeTag(gapSize, "\n\n"),
+                             platform::SizeTag(valueSize, statistics[i].value)}));
     }
 }
 

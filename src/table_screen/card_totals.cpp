@@ -50,7 +50,8 @@ void DrawDealerTotal(const View& view) {
     const int value = round.DealerHandViewableTotal();
     const bool soft = !round.hole.IsClosed() && round.dealer.IsSoft() && value < kTwentyOne;
     const auto zoom = view.gui.Zoom(view.deck.zooms.dealerTotalScale, box.Center());
-    DrawTotal(view, box, {value, soft, value > kTwentyOne ? platform::kRedInk : platform::kWhite, view.styles.total});
+    DrawTotal(view, box,
+              {value, soft, value > kTwentyOne ? platform::kRedInk : platform::kWhite, view.styles.total});
 }
 
 void DrawPlayerTotal(const View& view) {

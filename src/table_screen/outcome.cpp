@@ -77,8 +77,8 @@ double HalfBannerWidth(const View& view) {
     const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
     const auto characters = std::ranges::count_if(LabelOf(view, view.deck.round.player), startsCharacter);
     const double side = view.h / 18.0;
-    const double forText =
-        std::min((0.8 + view(kCharacterWidth) * static_cast<double>(characters)) * view.eighth, view.w - 1.5 * side);
+    const double forText = std::min(
+        (0.8 + view(kCharacterWidth) * static_cast<double>(characters)) * view.eighth, view.w - 1.5 * side);
     return std::max(forText, 2 * (CardTotalLeft(view) - view.centerX) + 1.5 * side);
 }
 
@@ -138,8 +138,7 @@ Rect PlayerTotalBox(const View& view) {
     const double left = CardTotalLeft(view);
     const double centered = view.centerX + (HalfBannerWidth(view) - 1.5 * side) / 2;
     const double shift = view.deck.slides.outcomeShift;
-    return {left + (centered - left) * shift, 5.24 * view.eighth - 0.8 * side * shift, side,
-            side};
+    return {left + (centered - left) * shift, 5.24 * view.eighth - 0.8 * side * shift, side, side};
 }
 
 void DrawGlow(const View& view, const Rect& rect, float degrees, float alpha) {

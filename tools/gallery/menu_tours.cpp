@@ -28,7 +28,7 @@ Tour Hub() {
                 {"menu-spin", {Press("Menu/insuranceNo"), Wait(1), Spin}},
                 {"menu-bonus-earned", {WaitFor("Menu/insuranceYes")}, 3},
                 {"menu-countdown-toast", {Press("Menu/insuranceYes"), Press("Menu/redButton")}},
-                {"menu-loading-tip", {Press("Menu/play")}, 0.7f},
+                {"menu-loading-tip", {Press("Menu/play")}, 0.4f},
             }};
 }
 
@@ -41,7 +41,7 @@ Tour HowToPlayAndAbout() {
                 {"menu-glossary", {NextPage}},
                 {"menu-about", {Back, Press("logo")}},
                 {"host-notice", {Press("Menu/codeButton")}},
-                {"menu-loading", {Wait(3), Back, Press("Menu/count")}, 0.7f},
+                {"menu-loading", {Wait(3), Back, Press("Menu/count")}, 0.4f},
             }};
 }
 

@@ -80,7 +80,7 @@ Tour Rounds() {
                 {"table-blackjack", {Bet, Deal("A 9 K 8"), Outcome}},
                 {"table-surrendered", {Bet, Deal("K 9 6 K"), Play(kSurrender), Outcome}},
                 {"table-exit-earnings", {NextRound, Back}},
-                {"table-exit-cash", {Flick({0.8f, 0.25f}, {0.2f, 0.25f})}},
+                {"table-exit-cash", {Flick({0.8f, 0.25f}, {0.2f, 0.25f})}, 3},
             }};
 }
 
@@ -97,7 +97,7 @@ Tour Insurance() {
 Tour Split() {
     return {.stored = {{key::kLevel, 12}, {key::kHighestLevel, 12}},
             .shots = {
-                {"table-pair", {Sit, Bet, Deal("8 K 8 8 2 3 2 2 2 4"), WaitFor("buttonWhite")}, 2},
+                {"table-pair", {Sit, Bet, Deal("8 K 8 8 2 3 2 4 2 7"), WaitFor("buttonWhite")}, 2},
                 {"table-split",
                  {Play(kSplit), Wait(2), Play(kHit), Play(kHit), Play(kStand), Play(kHit), Play(kHit)}},
                 {"table-split-outcome", {Play(kStand), WaitFor("banner")}},

@@ -135,7 +135,10 @@ void PaintActionButton(cairo_t* cr, bool pressed) {
 /// The light on an action button, which is laid over it untinted.
 void PaintActionGloss(cairo_t* cr) {
     RoundedBox(cr, {8, 7, kActionSize.width - 16, kActionSize.height - 22}, 14);
-    FillDownward(cr, {{0, kWhite.Faded(0.42)}, {0.12, kWhite.Faded(0.2)}, {0.5, kWhite.Faded(0.04)}, {0.52, kWhite.Faded(0)}});
+    FillDownward(cr, {{0, kWhite.Faded(0.42)},
+                      {0.12, kWhite.Faded(0.2)},
+                      {0.5, kWhite.Faded(0.04)},
+                      {0.52, kWhite.Faded(0)}});
 }
 
 }  // namespace

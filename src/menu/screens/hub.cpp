@@ -36,10 +36,12 @@ void DrawBadge(Menu& menu, Vec2 center) {
 
     const std::string_view word = kNew[menu.language];
     const auto tint = menu.Tint((1 + menu.fades.alphaNew) / 2 * menu.fades.alpha, platform::kLimeInk);
-    menu.gui.Label(
-        Rect::Around(center, {0.58 * at.u, 0.22 * at.u}),
-        menu.styles.EarnChipLabel().Sized(at.HeightOver(kBadgeDivisor[menu.language])).Bold().Fitted(Fit::Box),
-        word.substr(word.find_first_not_of(' ')));
+    menu.gui.Label(Rect::Around(center, {0.58 * at.u, 0.22 * at.u}),
+                   menu.styles.EarnChipLabel()
+                       .Sized(at.HeightOver(kBadgeDivisor[menu.language]))
+                       .Bold()
+                       .Fitted(Fit::Box),
+                   word.substr(word.find_first_not_of(' ')));
 }
 
 void DrawEdgeFlash(Menu& menu) {

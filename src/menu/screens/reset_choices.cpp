@@ -19,7 +19,6 @@ constexpr Localized kLevel{"Seviye ve Puan",   "Level and Points", "Nivel y Punt
 constexpr Localized kCash{"Para", "Cash", "Dinero", "Dinheiro", "Solde", "Наличные", "现金", "キャッシュ"};
 constexpr PerLanguage<int> kQuestionDivisor{25, 25, 25, 25, 25, 25, 30, 32};
 
-
 void DrawChoice(Menu& menu, int row, std::string_view caption, bool& chosen) {
     const Layout& at = menu.layout;
     const double y = (4 + 0.6 * row) * at.u;

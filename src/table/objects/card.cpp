@@ -68,7 +68,8 @@ Vec2 Card::Place() const {
     first.x -= (owner_ == Seat::Player ? 0.09f : 0.08f) * count;
 
     // On a narrow screen the hands of a split move inwards, as far as they can without meeting.
-    const float outermost = engine_.world.ScreenToWorld({engine_.screen.Width(), 0}).x / Size() - kHalfCardAndMargin;
+    const float outermost =
+        engine_.world.ScreenToWorld({engine_.screen.Width(), 0}).x / Size() - kHalfCardAndMargin;
     first.x = std::max(first.x, -outermost);
     if (owner_ == Seat::Split) {
         const float spread = (step + kFanOverhang) * (count - 1);
