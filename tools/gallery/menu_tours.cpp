@@ -28,7 +28,6 @@ Tour Hub() {
                 {"menu-spin", {Press("Menu/insuranceNo"), Wait(1), Spin}},
                 {"menu-bonus-earned", {WaitFor("Menu/insuranceYes")}, 3},
                 {"menu-countdown-toast", {Press("Menu/insuranceYes"), Press("Menu/redButton")}},
-                {"menu-loading-tip", {Press("Menu/play")}, 0.4f},
             }};
 }
 

@@ -1,4 +1,5 @@
 #include "services/themes.h"
+#include "services/tips.h"
 #include "steps.h"
 #include "table/deck.h"
 
@@ -69,8 +70,8 @@ void OpenBankruptPanel(Player& player) {
 Tour Rounds() {
     return {.stored = {{key::kLevel, 12}, {key::kHighestLevel, 12}},
             .shots = {
-                {"table-tip", {Sit}},
-                {"table-bet", {Bet, Bet, Press("Chips", 4)}},
+
+                {"table-bet", {Sit, Bet, Bet, Press("Chips", 4)}},
                 {"table-decision", {Deal("A 9 6 8 3"), WaitFor("buttonWhite")}, 2},
                 {"table-won", {Play(kHit), Play(kStand), Outcome}},
                 {"table-lost", {Bet, Deal("K Q 7 J"), Play(kStand), Outcome}},
@@ -117,6 +118,21 @@ Tour HouseRules() {
                 {"table-triple", {Deal("2 9 3 K 2 4 5"), WaitFor("buttonWhite")}, 2},
                 {"table-charlie", {Play(kHit), Play(kHit), Play(kHit), Outcome}},
                 {"table-level", {NextRound}},
+            }};
+}
+
+Tour LongHands() {
+    return {.stored = {{key::kRulesReset, 1},
+                       {key::kDeckCount, 6},
+                       {key::kPenetrationPercentage, 70},
+                       {key::kCharlie, 2},
+                       {key::kLevelBonusDisabled, 1},
+                       {key::kPoints, 95}},
+            .shots = {
+                {"table-seven-cards",
+                 {Sit, Bet, Deal("2 9 3 K 2 A 2 3 4"), Play(kHit), Play(kHit), Play(kHit), Play(kHit),
+                  Play(kHit), Outcome}},
+                {"table-doubled", {Bet, Deal("6 5 5 2 K 3 2 2 K"), Play(kDouble), Outcome}},
             }};
 }
 
@@ -181,6 +197,13 @@ Tour Hint(const std::string& name, key::Key shown, int chips, const std::string&
     return {.stored = {{shown, 0}}, .shots = {shot}};
 }
 
+Tour Tip(int tip) {
+    const std::string name = "tip-" + std::to_string(tip);
+    return {
+        .stored = {{key::kTipOfTheDay, tip}},
+        .shots = {{name + "-loading", {Press("Menu/play")}, 0.4f}, {name + "-table", {WaitFor("Chips")}}}};
+}
+
 /// Each card design once, and the chip sets in turn.
 Tour Look(int design) {
     const int chipSet = design % static_cast<int>(services::kChipSets.size());
@@ -199,6 +222,7 @@ std::vector<Tour> TableTours() {
                             Insurance(),
                             Split(),
                             HouseRules(),
+                            LongHands(),
                             Panels(),
                             Offline(),
                             Bankrupt(),
@@ -209,6 +233,7 @@ std::vector<Tour> TableTours() {
                             Hint("table-hint-double-tap", key::kDoubleTapShown, 1, "4 9 5 8"),
                             Hint("table-hint-swipe", key::kSwipeGestureShown, 1, "K 9 Q 8")};
     for (int design = 0; design < std::ssize(services::kCardDesigns); ++design) tours.push_back(Look(design));
+    for (int tip = 0; tip < services::kTipCount; ++tip) tours.push_back(Tip(tip));
     return tours;
 }
 

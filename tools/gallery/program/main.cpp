@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "drive/driver.h"
+#include "gallery/side_by_side.h"
+#include "gallery/visit.h"
 #include "host/command_line.h"
 #include "services/themes.h"
-#include "side_by_side.h"
-#include "visit.h"
 
 namespace gallery {
 namespace {
