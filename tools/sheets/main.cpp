@@ -71,17 +71,24 @@ void DrawCell(cairo_t* cr, Cell& cell) {
     cairo_show_text(cr, cell.caption.c_str());
 }
 
+int CaptionWidth(const std::string& caption) {
+    const art::Surface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    cairo_text_extents_t extents;
+    cairo_text_extents(art::Context(cairo_create(scratch.get())).get(), caption.c_str(), &extents);
+    return static_cast<int>(std::ceil(extents.x_advance));
+}
+
 void WriteSheet(const std::vector<std::string>& names, const std::string& file, const Options& options) {
-    constexpr int kNarrowestCell = 100;
     std::vector<Cell> cells;
     int x = kGap, y = kGap, right = 1, bottom = 1;
     for (const std::string& name : names) {
         art::Image image = Paint(name, options.scale);
-        const int width = std::max(image.width, kNarrowestCell);
+        std::string caption = name.substr(name.rfind('/') + 1);
+        const int width = std::max(image.width, CaptionWidth(caption));
         if (x > kGap && x + width > options.width) x = kGap, y = bottom;
         right = std::max(right, x + width + kGap);
         bottom = std::max(bottom, y + image.height + kCaptionHeight + kGap);
-        cells.push_back({name.substr(name.rfind('/') + 1), std::move(image), x, y});
+        cells.push_back({std::move(caption), std::move(image), x, y});
         x += width + kGap;
     }
     const art::Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, right, bottom));
