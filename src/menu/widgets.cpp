@@ -1,5 +1,6 @@
 #include "menu/widgets.h"
 
+#include "platform/utf8.h"
 #include "services/number_text.h"
 
 namespace menu {
@@ -19,11 +20,6 @@ std::string_view ToastText(const Menu& menu) {
     if (menu.toasts.Shown() == ToastTimers::Kind::Error) return menu.toasts.ErrorText();
     return menu.stage == MenuStage::Hub && menu.InEnglish() ? kEnglishNoConnectionOnHub
                                                             : kNoConnection[menu.language];
-}
-
-/// A group separator may take several bytes.
-double CharacterCount(std::string_view text) {
-    return static_cast<double>(std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
 }
 
 /// Beside `view`, if it shows only a part of a text `height` high.
@@ -55,8 +51,9 @@ void DrawBalance(Menu& menu) {
     const Layout& at = menu.layout;
     const std::string balance =
         services::GroupedNumber(menu.economy.Balance(), menu.engine.device.UserLocale());
+    const auto characters = static_cast<double>(platform::CharacterCount(balance));
     // It stays clear of the buttons in the corners.
-    const double width = std::min((0.0095 * CharacterCount(balance) + 0.18) * at.h, at.w - 0.19 * at.h);
+    const double width = std::min((0.0095 * characters + 0.18) * at.h, at.w - 0.19 * at.h);
     menu.gui.Label(
         at.Centered((8.63 - menu.fades.moneyOffset) * at.u - 0.02 * at.h, width, kPlateHeight * at.h),
         menu.styles.EarnChipHeader().InFont(platform::Font::Sans),

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace platform {
 namespace {
-
-bool StartsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
-}
 
 void EraseLastCharacter(std::string& text) {
     while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
@@ -18,9 +16,7 @@ void Edit(std::string& text, std::string_view typed, std::size_t maxCharacters) 
     constexpr std::size_t kMostBytesInCharacter = 4;
     bool room = false;
     for (const char byte : typed) {
-        if (StartsCharacter(byte)) {
-            room = static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter)) < maxCharacters;
-        }
+        if (StartsCharacter(byte)) room = CharacterCount(text) < maxCharacters;
         if (byte == Input::kBackspace) {
             EraseLastCharacter(text);
         } else if (room && static_cast<unsigned char>(byte) >= ' ' &&

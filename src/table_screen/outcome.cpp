@@ -1,5 +1,6 @@
 #include "table_screen/outcome.h"
 
+#include "platform/utf8.h"
 #include "services/number_text.h"
 #include "table/play/round_end.h"
 
@@ -74,8 +75,7 @@ double CardTotalLeft(const View& view) {
 
 /// Wide enough for its text, and at least so wide that it is centred together with the total.
 double HalfBannerWidth(const View& view) {
-    const auto startsCharacter = [](char byte) { return (byte & 0xc0) != 0x80; };
-    const auto characters = std::ranges::count_if(LabelOf(view, view.deck.round.player), startsCharacter);
+    const auto characters = platform::CharacterCount(LabelOf(view, view.deck.round.player));
     const double side = view.h / 18.0;
     const double forText = std::min(
         (0.8 + view(kCharacterWidth) * static_cast<double>(characters)) * view.eighth, view.w - 1.5 * side);
