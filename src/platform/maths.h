@@ -33,4 +33,10 @@ constexpr void Ease(T& value, const std::type_identity_t<T>& target, float rate,
     value = value + (target - value) * Clamp01(rate * dt);
 }
 
+/// Eases towards `target` while it is `wanted`, and is 0 at once when it is not.
+constexpr void EaseOrDrop(float& value, bool wanted, float target, float rate, float dt) {
+    Ease(value, target, rate, dt);
+    if (!wanted) value = 0;
+}
+
 }  // namespace platform

@@ -11,6 +11,7 @@ namespace {
 
 using platform::Color;
 using platform::Ease;
+using platform::EaseOrDrop;
 
 constexpr Color kGold{1, 0.8f, 0, 1};
 /// From this bankroll on its number is all gold.
@@ -35,32 +36,23 @@ void EaseZooms(Deck& deck, float dt) {
 }
 
 void EaseOutcome(Deck& deck, float dt) {
-    if (IsOutcomeShown(deck)) {
-        Ease(deck.zooms.prizeScale, 1, 8, dt);
-        Ease(deck.slides.outcomeShift, 1, 6, dt);
-    } else {
-        deck.zooms.prizeScale = Zooms::kTiny;
-        deck.slides.outcomeShift = 0;
-    }
+    const bool shown = IsOutcomeShown(deck);
+    Ease(deck.zooms.prizeScale, 1, 8, dt);
+    if (!shown) deck.zooms.prizeScale = Zooms::kTiny;
+    EaseOrDrop(deck.slides.outcomeShift, shown, 1, 6, dt);
     Ease(deck.fades.colorWhiteGradient, platform::kClear, 1, dt);
-}
-
-/// Rises towards `target` while `shown`, and is gone at once otherwise.
-void FadeIn(float& alpha, bool shown, float target, float rate, float dt) {
-    Ease(alpha, target, rate, dt);
-    if (!shown) alpha = 0;
 }
 
 void EaseControls(Deck& deck, float dt) {
     Fades& fades = deck.fades;
     const Panels& panels = deck.panels;
     const bool betting = deck.round.phase == Phase::Betting;
-    FadeIn(fades.alphaTop, panels.rulesShown && !panels.exitScreen, 1.2f, 5, dt);
-    FadeIn(fades.alphaChip, betting && panels.rulesShown && panels.swipeShown, 1.1f, 4, dt);
-    FadeIn(fades.alphaBetsOrBankrupt, AwaitsFirstChip(deck), 1.1f, 2, dt);
-    FadeIn(fades.alphaPitch, HasOpenBet(deck), 1.1f, 2.5f, dt);
-    FadeIn(fades.alphaDecision, CanAct(deck), 1.1f, 3, dt);
-    FadeIn(fades.alphaInsurance, CanInsure(deck), 1.1f, 2, dt);
+    EaseOrDrop(fades.alphaTop, panels.rulesShown && !panels.exitScreen, 1.2f, 5, dt);
+    EaseOrDrop(fades.alphaChip, betting && panels.rulesShown && panels.swipeShown, 1.1f, 4, dt);
+    EaseOrDrop(fades.alphaBetsOrBankrupt, AwaitsFirstChip(deck), 1.1f, 2, dt);
+    EaseOrDrop(fades.alphaPitch, HasOpenBet(deck), 1.1f, 2.5f, dt);
+    EaseOrDrop(fades.alphaDecision, CanAct(deck), 1.1f, 3, dt);
+    EaseOrDrop(fades.alphaInsurance, CanInsure(deck), 1.1f, 2, dt);
 
     const bool swiping =
         deck.gestures.swipe.active && betting && deck.bankroll.cash > 0 && IsTableInReach(deck);
@@ -113,7 +105,7 @@ void EaseBankruptcy(Deck& deck, float dt) {
     const bool bankrupt = deck.bankroll.bankrupt;
     const bool panelOn = deck.panels.bonusRestartOn;
     Ease(deck.engine.world.MainCamera().transform.position.y, bankrupt ? -11 : 0, bankrupt ? 1.5f : 8, dt);
-    FadeIn(deck.fades.alphaBankrupt, bankrupt && !panelOn, 1.2f, 5, dt);
+    EaseOrDrop(deck.fades.alphaBankrupt, bankrupt && !panelOn, 1.2f, 5, dt);
     Ease(deck.slides.chipOfferLerp, 0, 7, dt);
     if (!bankrupt) deck.slides.chipOfferLerp = 2;
     Ease(deck.slides.bonusRestartLerp, panelOn ? 0 : 0.8f, 7, dt);
@@ -125,7 +117,7 @@ void EaseExitScreen(Deck& deck, float dt) {
     float& timeScale = deck.engine.time.scale;
     const float steady = dt / timeScale * kSteadyPace;
     Ease(deck.fades.alphaBlack, deck.panels.FadeBlackTarget(), 5, steady);
-    FadeIn(deck.fades.alphaStats, deck.panels.exitScreen, 1.1f, 1, steady);
+    EaseOrDrop(deck.fades.alphaStats, deck.panels.exitScreen, 1.1f, 1, steady);
     if (deck.panels.exitScreen) {
         Ease(deck.slides.graphOffset, static_cast<float>(deck.panels.graphOffsetTarget), 2, steady);
         Ease(timeScale, kSlowMotion, 2.5f, steady);

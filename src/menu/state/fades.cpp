@@ -6,15 +6,10 @@ namespace menu {
 namespace {
 
 using platform::Ease;
+using platform::EaseOrDrop;
 using platform::TriangleWave;
 
 constexpr float kDegreesPerSecond = 10;
-
-/// Eases while it is wanted, and is gone at once when it is not.
-void EaseOrDrop(float& value, bool wanted, float target, float rate, float dt) {
-    Ease(value, target, rate, dt);
-    if (!wanted) value = 0;
-}
 
 }  // namespace
 
