@@ -12,11 +12,6 @@ constexpr LocalizedOrTurkish kPromoPrompt{
     "Tapez votre code...",       "Введите код...",    "输入您的代码。",       "あなたのコードを入力します。"};
 constexpr std::size_t kLongestPromoCode = 100;
 
-platform::Routine PlayNextFrame(platform::Sound sound) {
-    co_await platform::Wait::NextFrame();
-    sound.Play();
-}
-
 }  // namespace
 
 Menu::Menu(platform::Behaviour& owner, services::DataScript& services)
@@ -73,7 +68,7 @@ void Menu::Leave(bool forTrainer) {
 }
 
 void Menu::WaitAndPlaySound() {
-    controller.StartRoutine(PlayNextFrame(sounds.ding));
+    controller.StartRoutine(platform::PlayNextFrame(sounds.ding));
 }
 
 bool Menu::CheckOnline() {

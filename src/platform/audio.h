@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/routine.h"
+
 namespace platform {
 
 /// Sounds by name. Each name is one voice: playing it again starts it anew.
@@ -32,5 +34,10 @@ private:
     Audio* audio_;
     std::string name_;
 };
+
+inline Routine PlayNextFrame(Sound sound) {
+    co_await Wait::NextFrame();
+    sound.Play();
+}
 
 }  // namespace platform

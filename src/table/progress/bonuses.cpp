@@ -70,9 +70,9 @@ void Restart(Deck& deck) {
 }
 
 /// The game's sound is back only in the frame after the video.
-platform::Routine WaitAndPlaySound(const platform::Sound& sound) {
-    co_await platform::Wait::NextFrame();
-    sound.Play();
+void WaitAndPlaySound(Deck& deck) {
+    deck.StartRoutine(platform::PlayNextFrame(deck.sounds.soundDing));
+    deck.StartRoutine(platform::PlayNextFrame(deck.sounds.soundChaching1));
 }
 
 }  // namespace
@@ -93,8 +93,7 @@ void PayLevelBonus(Deck& deck) {
 void PayVideoBonus(Deck& deck) {
     deck.connection.counter = kBetweenChecks - kCheckAfterVideo;
     deck.data.CountWatchedVideo();
-    deck.StartRoutine(WaitAndPlaySound(deck.sounds.soundDing));
-    deck.StartRoutine(WaitAndPlaySound(deck.sounds.soundChaching1));
+    WaitAndPlaySound(deck);
     Pay(deck, VideoBonus(deck), kVideoBonusText);
     deck.levelBanner.secondsLeft = kBannerSeconds;
     EndBankruptcy(deck);
