@@ -57,6 +57,15 @@ std::string WithMoneyUnit(std::string_view amount, LanguageIndex language) {
     return Fill(language == LanguageIndex::Turkish ? "%1 *" : "$%1", {amount});
 }
 
+long long Percentage(int part, int whole) {
+    return whole > 0 ? 100LL * part / whole : 0;
+}
+
+std::string MinutesAndSeconds(double seconds) {
+    const auto whole = static_cast<long long>(seconds);
+    return std::to_string(whole / 60) + ':' + platform::ZeroPadded(whole % 60, 2);
+}
+
 std::string ClockText(long long seconds) {
     constexpr long long kDay = 24LL * 60 * 60;
     return DurationText(seconds % kDay);

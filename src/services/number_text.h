@@ -21,6 +21,12 @@ std::string_view MoneyUnit(LanguageIndex language);
 /// "$" + `amount`; in Turkish `amount` + " *".
 std::string WithMoneyUnit(std::string_view amount, LanguageIndex language);
 
+/// `part` in hundredths of `whole`, rounded towards 0; 0 if there is no whole.
+long long Percentage(int part, int whole);
+
+/// "62:05". The minutes go on past the hour.
+std::string MinutesAndSeconds(double seconds);
+
 /// "01:02:05". Whole days are dropped.
 std::string ClockText(long long seconds);
 /// "25:02:05". Whole days count as hours.

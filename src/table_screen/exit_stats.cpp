@@ -63,14 +63,8 @@ constexpr services::StatisticsLayout kLayout{.top = 0.11f,
                                              .boxesTop = 0.43f,
                                              .boxRowStep = 0.073f};
 
-/// "12:05"; the minutes go on past the hour.
-std::string MinutesAndSeconds(double time) {
-    const auto seconds = static_cast<long long>(time);
-    return to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + to_string(seconds % 60);
-}
-
 std::string Ratio(int part, int whole) {
-    return "%" + to_string(100LL * part / std::max(whole, 1));
+    return "%" + to_string(services::Percentage(part, whole));
 }
 
 std::array<services::Statistic, kFigureCount> Figures(const View& view) {
@@ -80,7 +74,7 @@ std::array<services::Statistic, kFigureCount> Figures(const View& view) {
         return services::WithMoneyUnit(view.Short(amount), deck.language);
     };
     const std::string values[kFigureCount] = {
-        MinutesAndSeconds(deck.engine.time.sinceSceneLoad),
+        services::MinutesAndSeconds(deck.engine.time.sinceSceneLoad),
         std::string(services::MoneyUnit(deck.language)) + view.Short(services::EarningsOf(deck.engine, 0)),
         to_string(visit.roundCount),
         to_string(deck.levels.level),

@@ -55,8 +55,6 @@ struct Tally {
     int correct = 0;
 
     int Wrong() const { return total - correct; }
-    /// Rounded down; 0 before the first answer.
-    int Percentage() const { return total == 0 ? 0 : static_cast<int>(100LL * correct / total); }
 };
 
 class Drill {

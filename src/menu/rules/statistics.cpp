@@ -102,7 +102,7 @@ std::array<services::Statistic, 12> LifetimeStatistics(platform::Engine& engine,
     const int rounds = prefs.GetInt(key::kTotalRound);
     const auto perRound = [rounds](auto total) { return rounds > 0 ? total / rounds : 0; };
     const auto ratio = [&](key::Key counter) {
-        return "%" + std::to_string(perRound(Money{prefs.GetInt(counter)} * 100));
+        return "%" + std::to_string(services::Percentage(prefs.GetInt(counter), rounds));
     };
     const auto money = [&](Money amount) {
         return services::WithMoneyUnit(services::FormatNumber(amount, language, locale), language);

@@ -72,12 +72,11 @@ void DrawTitle(const View& view) {
 
 std::string StatisticValues(const VisitSummary& summary, services::LanguageIndex language) {
     using std::to_string;
-    const auto seconds = static_cast<long long>(summary.seconds);
     const Tally& tally = summary.tally;
-    return Fill("%1:%2\n%3\n%4\n%5\n%6",
-                {to_string(seconds / 60), platform::ZeroPadded(seconds % 60, 2), to_string(tally.total),
-                 to_string(tally.correct), to_string(tally.Wrong()),
-                 Fill(kSuccessRate[language], {to_string(tally.Percentage())})});
+    return Fill("%1\n%2\n%3\n%4\n%5", {services::MinutesAndSeconds(summary.seconds), to_string(tally.total),
+                                       to_string(tally.correct), to_string(tally.Wrong()),
+                                       Fill(kSuccessRate[language],
+                                            {to_string(services::Percentage(tally.correct, tally.total))})});
 }
 
 void DrawStatistics(const View& view, const VisitSummary& summary) {
