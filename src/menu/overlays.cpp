@@ -64,13 +64,11 @@ void DrawDeveloperButtons(Menu& menu) {
     if (button(at.w - 0.16 * at.h, 0.06, "RST")) menu.prefs.DeleteAll();
     if (button(0.01 * at.h, 0.07, "LSET")) {
         menu.sounds.button.Play();
-        menu.prefs.SetInt(key::kLanguage,
-                          static_cast<int>(services::NextLanguage(services::StoredLanguage(menu.prefs))));
+        menu.data.StoreNextLanguage();
     }
     if (button(0.08 * at.h, 0.07, "LVAR")) {
         menu.sounds.button.Play();
-        menu.language = services::NextLanguage(menu.language);
-        menu.engine.SetTextLanguage(services::kLanguageCodes[menu.language]);
+        menu.language = menu.data.UseLanguageAfter(menu.language);
     }
 }
 

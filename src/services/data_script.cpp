@@ -34,7 +34,18 @@ void DataScript::Start() {
 }
 
 LanguageIndex DataScript::UseStoredLanguage() {
-    const LanguageIndex language = StoredLanguage(engine_.prefs);
+    return UseLanguage(StoredLanguage(engine_.prefs));
+}
+
+void DataScript::StoreNextLanguage() {
+    engine_.prefs.SetInt(key::kLanguage, static_cast<int>(NextLanguage(StoredLanguage(engine_.prefs))));
+}
+
+LanguageIndex DataScript::UseLanguageAfter(LanguageIndex language) {
+    return UseLanguage(NextLanguage(language));
+}
+
+LanguageIndex DataScript::UseLanguage(LanguageIndex language) {
     engine_.SetTextLanguage(kLanguageCodes[language]);
     return language;
 }

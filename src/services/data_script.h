@@ -37,6 +37,11 @@ public:
 
     /// The stored language, which texts are from now on also shaped for. A scene calls it as it starts.
     LanguageIndex UseStoredLanguage();
+    // For the developer buttons; the first language follows the last.
+    /// For the scenes to come.
+    void StoreNextLanguage();
+    /// The one after `language`, which texts are from now on shaped for. It is not stored.
+    LanguageIndex UseLanguageAfter(LanguageIndex language);
 
     /// `value` stops at the ends of the range of an int.
     void SendEvent(std::string_view category, std::string_view action, std::string_view label,
@@ -63,6 +68,7 @@ public:
 
 private:
     void Start() override;
+    LanguageIndex UseLanguage(LanguageIndex language);
     void SignInIfWanted();
     void OnAuthStatusChange(const platform::AuthResult& result);
 

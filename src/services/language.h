@@ -50,7 +50,7 @@ inline constexpr Localized kLanguageCodes{"tr", "en", "es", "pt", "fr", "ru", "z
 LanguageIndex StoredLanguage(const platform::Preferences& prefs);
 /// Our nearest to the user's language.
 LanguageIndex LanguageFor(const platform::Locale& locale);
-/// For the developer buttons; the first follows the last.
+/// The first follows the last.
 LanguageIndex NextLanguage(LanguageIndex language);
 
 /// `pattern` with "%1", "%2" and so on replaced by `values`.

@@ -1,7 +1,6 @@
 #include "table_screen/overlays.h"
 
 #include "services/edge_glow.h"
-#include "services/keys.h"
 #include "table/controls/swipe.h"
 
 namespace table_screen {
@@ -25,13 +24,9 @@ void DrawLanguageButtons(const View& view) {
     table::Deck& deck = view.deck;
     if (!deck.data.settings.languageTesting) return;
     const double side = 0.03 * view.h;
-    if (view.Click({0.07 * view.h, 0, side, side}, view.styles.button)) {
-        const auto next = services::NextLanguage(services::StoredLanguage(deck.prefs));
-        deck.prefs.SetInt(services::key::kLanguage, static_cast<int>(next));
-    }
+    if (view.Click({0.07 * view.h, 0, side, side}, view.styles.button)) deck.data.StoreNextLanguage();
     if (view.Click({0.1 * view.h, 0, side, side}, view.styles.button)) {
-        deck.language = services::NextLanguage(deck.language);
-        deck.engine.SetTextLanguage(view(services::kLanguageCodes));
+        deck.language = deck.data.UseLanguageAfter(deck.language);
     }
 }
 
