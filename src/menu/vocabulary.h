@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/rich_text.h"
+#include "services/data_script.h"
 #include "services/keys.h"
 #include "services/language.h"
 #include "services/money.h"
@@ -22,13 +23,13 @@ using platform::Style;
 using platform::TouchPhase;
 using platform::Vec2;
 using services::Fill;
+using services::kMonetizationEvent;
 using services::LanguageIndex;
 using services::Localized;
 using services::LocalizedOrTurkish;
 using services::Money;
 using services::PerLanguage;
 
-inline constexpr std::string_view kMonetizationEvent = "Monetization Event";
 /// The label of the events that the ways to earn chips send.
 inline constexpr std::string_view kMainMenuBonus = "Main Menu Bonus";
 

@@ -82,8 +82,7 @@ void DataScript::OnAuthStatusChange(const platform::AuthResult& result) {
 
     platform::Preferences& prefs = engine_.prefs;
     const Money chips = GetLong(prefs, key::kChips);
-    if (prefs.GetInt(key::kTwitterFollow) == 1) ReportAchievement("follow");
-    if (prefs.GetInt(key::kFacebookLike) == 1) ReportAchievement("like");
+    ReportSocialAchievements();
     if (prefs.GetInt(key::kWatchedAd) == 1) ReportAchievement("backer");
     if (chips > 1'000) ReportAchievement("1_000_dollars");
     if (chips > 10'000) ReportAchievement("10_000_dollars");
@@ -96,6 +95,11 @@ void DataScript::ReportAchievement(std::string_view id) {
 
 void DataScript::ReportScore(std::string_view leaderboard, Money score) {
     if (engine_.gameServices.IsSignedIn()) engine_.gameServices.ReportScore(leaderboard, score);
+}
+
+void DataScript::ReportSocialAchievements() {
+    if (engine_.prefs.GetInt(key::kTwitterFollow) == 1) ReportAchievement("follow");
+    if (engine_.prefs.GetInt(key::kFacebookLike) == 1) ReportAchievement("like");
 }
 
 void DataScript::SendInfo() {
@@ -116,7 +120,7 @@ void DataScript::RewardedVideoResult() {
 void DataScript::CountWatchedVideo() {
     const std::string count = std::to_string(engine_.prefs.AddToInt(key::kTotalWatchCount));
     const std::string played = ClockText(engine_.prefs.GetInt(key::kTotalTime));
-    SendEvent("Monetization Event", "Ad Watched / Game Time: " + count + " / " + played, "Rewarded Video");
+    SendEvent(kMonetizationEvent, "Ad Watched / Game Time: " + count + " / " + played, "Rewarded Video");
 }
 
 void DataScript::SetGDPRConsent() {

@@ -11,6 +11,9 @@
 
 namespace services {
 
+/// The category of the events about bonuses, videos and the shop.
+inline constexpr std::string_view kMonetizationEvent = "Monetization Event";
+
 /// What to open once the player is signed in.
 enum class GameServicesIntent { Login, Leaderboard, Achievement };
 
@@ -51,6 +54,8 @@ public:
     // These do nothing unless the player is signed in.
     void ReportAchievement(std::string_view id);
     void ReportScore(std::string_view leaderboard, Money score);
+    /// The achievements for the social pages that count as visited.
+    void ReportSocialAchievements();
     /// Raises "HighestChips" to "Chips" and reports it.
     void SendInfo();
 

@@ -8,6 +8,8 @@ using Money = std::int64_t;
 
 /// Every bonus is multiplied by this.
 inline constexpr int kContributorFactor = 10;
+/// The base of the bonus for a watched video, in the menu and at the table.
+inline constexpr Money kVideoBonus = 500;
 
 // These stop at the ends of the range instead of wrapping round.
 Money AddMoney(Money amount, Money more);

@@ -100,7 +100,7 @@ void BonusEconomy::CheckGames() {
 
 void BonusEconomy::OnVideoFinished() {
     data_.CountWatchedVideo();
-    GiveBonus(kVideoBonus);
+    GiveBonus(services::kVideoBonus);
     prefs_.SetInt(key::kWatchedAd, 1);
     data_.ReportAchievement("backer");
 }
@@ -111,8 +111,7 @@ void BonusEconomy::OfferwallBonus(int bonusCredits) {
 }
 
 void BonusEconomy::WaitAndCelebrate() {
-    if (prefs_.GetInt(key::kTwitterFollow) == 1) data_.ReportAchievement("follow");
-    if (prefs_.GetInt(key::kFacebookLike) == 1) data_.ReportAchievement("like");
+    data_.ReportSocialAchievements();
     GiveBonus(kPromoBonus);
 }
 

@@ -11,7 +11,6 @@ namespace menu {
 inline constexpr Money kDailyBonus = 500;
 inline constexpr Money kFridayBonus = 1000;
 inline constexpr Money kHolidayBonus = 2500;
-inline constexpr Money kVideoBonus = 500;
 inline constexpr Money kPromoBonus = 5000;
 inline constexpr Money kSiblingGameBonus = 10'000;
 

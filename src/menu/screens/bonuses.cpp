@@ -92,7 +92,7 @@ void RequestOffer(Menu& menu) {
 void DrawUpperRow(Menu& menu) {
     const Styles& styles = menu.styles;
     const bool three = menu.economy.showInstallTip;
-    if (PayingTile(menu, kUpperRow, three ? 1.4 : 0.8, styles.sponsor, Reward(menu, kVideoBonus),
+    if (PayingTile(menu, kUpperRow, three ? 1.4 : 0.8, styles.sponsor, Reward(menu, services::kVideoBonus),
                    kSponsorLabel[menu.language]))
         RequestVideo(menu);
     if (PayingTile(menu, kUpperRow, three ? 0 : -0.8, styles.offerButton, kUnlimited[menu.language],

@@ -33,7 +33,6 @@ constexpr Localized kVideoBonusText{
 
 constexpr Money kRestartBase = 100;
 constexpr Money kLevelBase = 200;
-constexpr Money kVideoBase = 500;
 
 // In seconds.
 constexpr float kBannerSeconds = 4;
@@ -78,7 +77,7 @@ void WaitAndPlaySound(Deck& deck) {
 }  // namespace
 
 Money VideoBonus(const Deck& deck) {
-    return BonusOf(deck, kVideoBase);
+    return BonusOf(deck, services::kVideoBonus);
 }
 
 Money RestartBonus(const Deck& deck) {
