@@ -1,6 +1,7 @@
 #include "table_screen/betting.h"
 
 #include "platform/rich_text.h"
+#include "table/controls/navigation.h"
 #include "table/controls/touch.h"
 #include "table/play/betting.h"
 #include "table/progress/accounts.h"
@@ -67,7 +68,7 @@ void DrawEarnChipsButton(const View& view) {
     const auto fade = view.gui.Fade(deck.fades.alphaBankrupt);
     const int side = view.h / 5;
     if (view.Click({view.centerX - side / 2, 0.69 * view.h, side, side}, view.styles.earnChips)) {
-        deck.panels.bonusRestartOn = true;
+        table::OpenBankruptPanel(deck);
     }
 }
 

@@ -68,17 +68,20 @@ void DrawPolicyLink(Menu& menu) {
     menu.gui.Label(Rect::At({0.085 * at.h, 0.955 * at.h}), SmallPrint(menu), kCornerTitle[menu.language]);
 }
 
+void Accept(Menu& menu) {
+    menu.Close(menu.dialogs.gdpr);
+    menu.prefs.SetInt(key::kGDPRConsent, 1);
+    menu.prefs.SetInt(key::kGDPRAnswered, 1);
+    menu.data.SetGDPRConsent();
+}
+
 }  // namespace
 
 void DrawPrivacyNotice(Menu& menu) {
     DrawPolicyLink(menu);
     const auto zoom = menu.ZoomPanel();
     DrawMessage(menu);
-    if (!YesButton(menu, 0.66 * menu.layout.h, 0.1 * menu.layout.h)) return;
-    menu.Close(menu.dialogs.gdpr);
-    menu.prefs.SetInt(key::kGDPRConsent, 1);
-    menu.prefs.SetInt(key::kGDPRAnswered, 1);
-    menu.data.SetGDPRConsent();
+    if (YesButton(menu, 0.66 * menu.layout.h, 0.1 * menu.layout.h)) Accept(menu);
 }
 
 }  // namespace menu

@@ -36,6 +36,10 @@ void OpenBonusPanel(Deck& deck) {
     CheckInternetAvailability(deck);
 }
 
+void OpenBankruptPanel(Deck& deck) {
+    deck.panels.bonusRestartOn = true;
+}
+
 void OpenExitScreen(Deck& deck) {
     deck.panels.exitScreen = true;
     deck.statistics.GetGraphReady(deck.bankroll.cash);

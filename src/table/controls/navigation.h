@@ -6,7 +6,7 @@
 namespace table {
 
 /// The one screen that is drawn. Of those that are wanted, the first wins.
-enum class Mode { RulesSetup, GestureTutorial, BankruptPanel, ExitStats, TableHud };
+enum class Mode { RulesSetup, GestureTutorial, ExitStats, BankruptPanel, TableHud };
 
 Mode CurrentMode(const Deck& deck);
 /// Nothing but the drawer's column covers the table, so its buttons show and its gestures count.
@@ -16,6 +16,7 @@ bool IsTableInReach(const Deck& deck);
 void ToggleDrawer(Deck& deck);
 /// With the drawer.
 void OpenBonusPanel(Deck& deck);
+void OpenBankruptPanel(Deck& deck);
 void OpenExitScreen(Deck& deck);
 
 inline constexpr int kTutorialPages = 5;
