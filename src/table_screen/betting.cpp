@@ -88,7 +88,7 @@ void DrawDealButton(const View& view) {
 void DrawBetBox(const View& view, Vec2 spot) {
     const table::Deck& deck = view.deck;
     const Money bet = deck.round.player.bet;
-    const Vec2 start = spot + Vec2{0.09 * view.h, 0};
+    const Vec2 start = spot + Vec2{(deck.theme.HasLargeBetCircle() ? 0.097 : 0.09) * view.h, 0};
     const std::string_view sign = deck.language == services::LanguageIndex::Turkish ? "* " : "$";
     const std::string text = platform::SizeTag(view.h / 45, sign) + view.Grouped(bet);
     const Style style = view.styles.label.Sized(view.h / (bet < 1'000'000 ? 37 : 44)).Bold();

@@ -15,10 +15,10 @@ struct Caption {
 constexpr Caption kHit{{"ÇEK", "HIT", "PEDIR", "PEDIR", "TIRER", "ЕЩЕ", "命中", "ヒット"},
                        {25, 30, 26, 26, 26, 25, 25, 30}};
 constexpr Caption kStand{{"DUR", "STAND", "PLANTARSE", "PARAR", "RESTER", "ДОСТАТОЧНО", "停止", "スタンド"},
-                         {25, 30, 39, 28, 28, 52, 25, 36}};
+                         {25, 30, 39, 28, 28, 44, 25, 36}};
 constexpr Caption kSurrender{
     {"VAZGEÇ", "SURRENDER", "RENDIRSE", "DESISTIR", "ABANDONNER", "ОТКАЗ", "放弃", "サレンダー"},
-    {34, 40, 34, 34, 51, 30, 25, 42}};
+    {34, 40, 34, 34, 44, 30, 25, 42}};
 constexpr Caption kSplit{{"AYIR", "SPLIT", "DIVIDIR", "DIVIDIR", "SÉPARER", "СПЛИТ", "分开", "スプリット"},
                          {30, 30, 28, 33, 33, 30, 30, 40}};
 constexpr Localized kDouble{"KATLA", "DOUBLE", "DOBLAR", "DOBRAR", "DOUBLER", "ДАБЛ", "加倍", "ダブル"};

@@ -138,7 +138,9 @@ Rect PlayerTotalBox(const View& view) {
     const double left = CardTotalLeft(view);
     const double centered = view.centerX + (HalfBannerWidth(view) - 1.5 * side) / 2;
     const double shift = view.deck.slides.outcomeShift;
-    return {left + (centered - left) * shift, 5.24 * view.eighth - 0.8 * side * shift, side, side};
+    // The last cards of a long fan stand higher.
+    const double rise = (0.74 + 0.05 * std::min(view.deck.round.player.Count(), 7)) * side;
+    return {left + (centered - left) * shift, 5.24 * view.eighth - rise * shift, side, side};
 }
 
 void DrawGlow(const View& view, const Rect& rect, float degrees, float alpha) {

@@ -7,6 +7,9 @@
 namespace art {
 namespace {
 
+/// Its large indices can be read on cards as small as these.
+constexpr const char* kDeck = "CardsCasino/";
+
 // The Hi-Lo values.
 constexpr Medal kPlusOne{"+1", hue::kGreen};
 constexpr Medal kMinusOne{"−1", hue::kRed};
@@ -21,7 +24,7 @@ void PaintCardGroup(cairo_t* cr, std::initializer_list<const char*> cards, const
     const double half = static_cast<double>(cards.size() - 1) / 2;
     double place = -half;
     for (const char* card : cards) {
-        DrawProp(cr, std::string("Cards/") + card,
+        DrawProp(cr, kDeck + std::string(card),
                  {{kMiddle + place * kPitch, 55 + 1.8 * place * place}, 3.5 * place, 0.54});
         ++place;
     }
@@ -29,13 +32,13 @@ void PaintCardGroup(cairo_t* cr, std::initializer_list<const char*> cards, const
 }
 
 void PaintExample(cairo_t* cr) {
-    constexpr std::pair<const char*, Medal> kCards[] = {{"Cards/4_clubs", kPlusOne},
-                                                        {"Cards/10_hearts", kMinusOne},
-                                                        {"Cards/ace_spades", kMinusOne},
-                                                        {"Cards/8_diamonds", kZero}};
+    constexpr std::pair<const char*, Medal> kCards[] = {{"4_clubs", kPlusOne},
+                                                        {"10_hearts", kMinusOne},
+                                                        {"ace_spades", kMinusOne},
+                                                        {"8_diamonds", kZero}};
     double x = 33;
     for (const auto& [card, count] : kCards) {
-        DrawProp(cr, card, {{x, 46}, 0, 0.46});
+        DrawProp(cr, kDeck + std::string(card), {{x, 46}, 0, 0.46});
         DrawMedal(cr, {x, 98}, 42, count);
         x += 64;
     }

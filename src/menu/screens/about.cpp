@@ -56,7 +56,7 @@ void DrawSupportId(Menu& menu, double width) {
     const double height = 0.03 * at.h;
     const double x = at.mid - 0.06 * at.h;
     const double margin = 0.01 * at.h;
-    const int size = at.Nearest(0.015);
+    const int size = at.Nearest(0.018);
     const Rect plate = at.Centered(y - margin, width, height + 2 * margin);
     menu.gui.Box(plate, menu.styles.statsBox);
     menu.gui.Label({at.mid - 0.07 * at.h, y, 0, height},
