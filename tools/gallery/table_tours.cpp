@@ -100,7 +100,8 @@ Tour Split() {
             .shots = {
                 {"table-pair", {Sit, Bet, Deal("8 K 8 8 2 3 2 4 2 7"), WaitFor("buttonWhite")}, 2},
                 {"table-split",
-                 {Play(kSplit), Wait(2), Play(kHit), Play(kHit), Play(kStand), Play(kHit), Play(kHit)}},
+                 {Play(kSplit), Wait(2), Play(kHit), Play(kHit), Play(kStand), Play(kHit), Play(kHit)},
+                 4},
                 {"table-split-outcome", {Play(kStand), WaitFor("banner")}},
             }};
 }

@@ -32,10 +32,8 @@ void PaintCardGroup(cairo_t* cr, std::initializer_list<const char*> cards, const
 }
 
 void PaintExample(cairo_t* cr) {
-    constexpr std::pair<const char*, Medal> kCards[] = {{"4_clubs", kPlusOne},
-                                                        {"10_hearts", kMinusOne},
-                                                        {"ace_spades", kMinusOne},
-                                                        {"8_diamonds", kZero}};
+    constexpr std::pair<const char*, Medal> kCards[] = {
+        {"4_clubs", kPlusOne}, {"10_hearts", kMinusOne}, {"ace_spades", kMinusOne}, {"8_diamonds", kZero}};
     double x = 33;
     for (const auto& [card, count] : kCards) {
         DrawProp(cr, kDeck + std::string(card), {{x, 46}, 0, 0.46});
