@@ -93,7 +93,7 @@ void DrawHalfBanner(const View& view) {
     const auto zoom = view.gui.Zoom(view.Pulsing(scale, 0.015f), {total.Right(), total.y + 0.625f * unit});
     const auto fade = view.gui.Fade(scale);
     view.gui.Box({total.Center().x - width, total.y, width, 1.3f * unit},
-                 style.Padded({0.45f * unit, 0, 0.6f * unit, 0.32f * unit}).Fitted(), LabelOf(view, hand));
+                 style.Padded({0.6f * unit, 0, 0.65f * unit, 0.32f * unit}).Fitted(), LabelOf(view, hand));
 }
 
 /// Across one hand of a split. `left` and `pivotX` are eighths of the height from the middle.

@@ -60,14 +60,17 @@ void Play(const Tour& tour, const Setting& setting, drive::Driver& driver, Findi
     for (const Shot& shot : std::span(tour.shots.begin(), end)) {
         const std::string caption = shot.name + ' ' + SizeName(setting.size) + ' ' +
                                     std::string(services::kLanguageCodes[setting.language]);
+        const auto report = [&](std::string_view flaw) {
+            findings.flaws.push_back(services::Fill("%1: %2", {caption, flaw}));
+        };
         try {
             for (const Step& step : shot.steps) step(player);
         } catch (const std::runtime_error& error) {
-            return findings.flaws.push_back(caption + ": " + error.what());
+            return report(error.what());
         }
         player.Wait(shot.pause);
         if (!setting.wanted(shot)) continue;
-        for (const std::string& flaw : FindFlaws(driver)) findings.flaws.push_back(caption + ": " + flaw);
+        for (const std::string& flaw : FindFlaws(driver)) report(flaw);
         if (setting.takesPhotographs)
             findings.photographs.push_back({shot.name, caption, driver.Photograph()});
     }

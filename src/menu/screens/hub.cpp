@@ -123,7 +123,7 @@ void OpenBonuses(Menu& menu) {
 void DrawEarnChipsButton(Menu& menu) {
     const Layout& at = menu.layout;
     const Rect button = Square(at.w - 0.8 * at.u, 7.15 * at.u, 0.75 * at.u);
-    DrawSunburst(menu, button.Center(), 2 * at.u, -2,
+    DrawSunburst(menu, button.Center(), 2 * at.u * menu.data.scaleFactor, -2,
                  menu.fades.alpha / 2 * (menu.spin.Pulsing() ? menu.spin.Pulse() : 1));
     const auto pulse = menu.gui.Zoom(0.95f + 0.1f * std::sin(menu.fades.rot / 4), button.Center());
     if (menu.gui.Button(button, menu.styles.earnChips) && menu.HubReady()) OpenBonuses(menu);

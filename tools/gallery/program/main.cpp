@@ -32,6 +32,7 @@ constexpr int kThemeCount = services::kTableThemes.size();
 
 std::vector<std::string> LanguageCodes() {
     std::vector<std::string> codes;
+    codes.reserve(services::kLanguageCount);
     for (int index = 0; index < services::kLanguageCount; ++index)
         codes.emplace_back(services::kLanguageCodes[static_cast<services::LanguageIndex>(index)]);
     return codes;
