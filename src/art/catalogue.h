@@ -26,6 +26,8 @@ public:
     static const Catalogue& Get();
 
     void Add(const std::string& name, Size size, Painter paint, Slices slices = {});
+    /// For a picture that has been added: see `PictureInfo::soft`.
+    void MarkSoft(const std::string& name) { entries_.at(name).info.soft = true; }
     const Entry* Find(std::string_view name) const;
     const std::vector<std::string>& Names() const { return names_; }
 

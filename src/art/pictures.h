@@ -29,6 +29,7 @@ struct Slices {
 struct PictureInfo {
     Size size;  ///< In design pixels: the size at which the game mostly shows it.
     Slices slices;
+    bool soft = false;  ///< It has no fine detail, and looks the same however far it is stretched.
 };
 
 /// Rows from the top, without padding; each pixel is premultiplied 0xAARRGGBB.

@@ -100,6 +100,7 @@ void AddInterfaceMarks(Catalogue& catalogue) {
     AddSquare(catalogue, "whiteDot", 10, PaintDot);
     AddSquare(catalogue, "whiteCircle", 96, PaintHoldRing);
     AddSquare(catalogue, "glowSmall", 256, PaintGlow);
+    catalogue.MarkSoft("glowSmall");
     AddSquare(catalogue, "spark", 75, [](cairo_t* cr) { Sparkle(cr, {}, 48); });
     AddSquare(catalogue, "drawerShadow", 64, [](cairo_t* cr) { Halo(cr, {}, 50, kBlack); });
     AddSquare(catalogue, "plus", 24, PaintPlus);

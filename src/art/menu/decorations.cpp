@@ -103,6 +103,7 @@ void AddDecorations(Catalogue& catalogue) {
     };
     addSquare("Menu/sunburst", 288, PaintSunburst);
     addSquare("Menu/vignette", 256, PaintVignette);
+    catalogue.MarkSoft("Menu/vignette");
     addSquare("Menu/snow", 64, PaintSnowflake);
     addSquare("Menu/christmasHat", 96, PaintChristmasHat);
     addSquare("Menu/arrowRight", 48, PaintArrow);

@@ -16,6 +16,9 @@ constexpr int kFramesToSettle = 12;
 /// A zoom must last so many frames to get a version of its own, which a passing animation does not.
 constexpr int kFramesToDeserveVersion = 30;
 
+/// A picture that is fading in may come a few frames late, which shows less than frames that stand still.
+constexpr float kFaintestWaitedFor = 0.5f;
+
 /// A version is stretched by this much at most before the next larger one takes over.
 constexpr float kMostStretch = 1.15f;
 /// In design pixels; no larger version of a picture goes beyond it.
@@ -90,6 +93,7 @@ PictureCache::Ticket PictureCache::Want(std::string_view name, float laidOut, fl
 }
 
 int PictureCache::StepFor(const Entry& entry, float scale) const {
+    if (entry.info->soft) return 0;
     const float steps = std::ceil(std::log2(scale / scale_ / kMostStretch));
     int step = steps > -kSteps ? platform::RoundToInt(std::min<float>(steps, kSteps)) : -kSteps;
     const double area = entry.info->size.width * entry.info->size.height;
@@ -108,10 +112,11 @@ void PictureCache::Order(Entries::value_type& picture, int step) {
     version.job = painters_.Order(picture.first, {pixels(size.width), pixels(size.height)});
 }
 
-const Texture& PictureCache::Get(SDL_Renderer* renderer, Ticket ticket) {
+const Texture& PictureCache::Get(SDL_Renderer* renderer, Ticket ticket, float opacity) {
     Version& version = ticket.entry->At(ticket.step);
     if (version.job && pace_ == Pace::Live && !version.job->IsDone()) {
         if (const Texture* standIn = Nearest(*ticket.entry, ticket.step)) return *standIn;
+        if (opacity < kFaintestWaitedFor) return version.texture;
     }
     if (version.job) Finish(renderer, version);
     return version.texture;

@@ -48,8 +48,9 @@ public:
     /// Announces a picture, so that all of a frame's are painted side by side. `laidOut` and `shown` are the
     /// window's pixels to one of its design pixels, before and after the transform.
     Ticket Want(std::string_view name, float laidOut, float shown);
-    /// Waits only if there is no version of the picture yet.
-    const Texture& Get(SDL_Renderer* renderer, Ticket ticket);
+    /// Waits only if there is no version of the picture yet, and then gives an empty texture rather than wait
+    /// for one that is drawn with a low `opacity`.
+    const Texture& Get(SDL_Renderer* renderer, Ticket ticket, float opacity);
     /// Uploads a few of the pictures that were painted ahead.
     void UploadSome(SDL_Renderer* renderer);
     /// Whether any picture is still to be painted or uploaded.

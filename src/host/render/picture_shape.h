@@ -19,6 +19,7 @@ public:
     float Detail() const;
     /// The window's pixels to one of the picture's design pixels.
     float ShownDetail() const;
+    float Alpha() const { return draw_->tint.a; }
     platform::Rect Bounds() const { return toWindow_.Bounds({0, 0, size_.x, size_.y}); }
 
     /// Tells `quads` what the picture will hide, if that is much.

@@ -63,7 +63,7 @@ void Renderer::FetchTextures(Quads& quads) {
     quads.ClearCovers();
     for (int order = 0; Item & item : items_) {
         if (item.picture) {
-            item.texture = &pictures_.Get(canvas_->target, item.ticket);
+            item.texture = &pictures_.Get(canvas_->target, item.ticket, item.picture->Alpha());
             item.picture->DeclareCover(quads, order, *item.texture);
         }
         ++order;
