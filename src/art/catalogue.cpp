@@ -51,10 +51,16 @@ const PictureInfo* FindPicture(std::string_view name) {
 }
 
 Image PaintPicture(std::string_view name, int width, int height) {
+    return PaintColumns(name, width, height, 0, width);
+}
+
+Image PaintColumns(std::string_view name, int width, int height, int left, int right) {
     const auto* entry = Catalogue::Get().Find(name);
-    if (!entry || width <= 0 || height <= 0) return {};
-    Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    if (!entry || right <= left || height <= 0) return {};
+    Image image{right - left, height};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * height);
     const Surface surface = SurfaceOver(image);
+    cairo_surface_set_device_offset(surface.get(), -left, 0);
     const Context cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), width / entry->info.size.width, height / entry->info.size.height);
     entry->paint(cr.get());

@@ -44,6 +44,8 @@ const PictureInfo* FindPicture(std::string_view name);
 
 /// The picture stretched over `width` x `height` pixels; empty for a name that gives nothing.
 Image PaintPicture(std::string_view name, int width, int height);
+/// Of the same image, only the columns from `left` up to `right`.
+Image PaintColumns(std::string_view name, int width, int height, int left, int right);
 
 /// All names, in the order of the catalogue.
 std::vector<std::string> PictureNames();

@@ -139,6 +139,34 @@ TEST(Renderer, ALiveWindowComesToShowWhatAScreenshotDoes) {
     }));
 }
 
+TEST(Renderer, AFeltThatWasCutToTheViewLooksTheSameAndIsWholeAsSoonAsItMoves) {
+    Canvas canvas(host::Pace::Live);
+    Rect& felt = canvas.Add("blackjackTable", {-690, -200, 1920, 1248}).rect;
+    canvas.Draw();
+    const art::Image whole = canvas.image;
+    const auto worstDifference = [&](int shift) {
+        int worst = 0;
+        for (int y = 0; y < kWindow.height; ++y) {
+            for (int x = 0; x + shift < kWindow.width; ++x) {
+                const auto green = [](std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 255); };
+                const int before = green(whole.pixels[y * whole.width + x]);
+                worst = std::max(worst, std::abs(green(canvas.At(x + shift, y)) - before));
+            }
+        }
+        return worst;
+    };
+    ASSERT_TRUE(test::Eventually([&] {
+        canvas.Draw();
+        return !canvas.renderer.IsBusy();
+    }));
+    EXPECT_LE(worstDifference(0), 2);
+
+    felt.x += 200;
+    canvas.Draw();
+    EXPECT_EQ(worstDifference(200), 0);
+    EXPECT_NE(canvas.At(0, 400), kBlack);
+}
+
 TEST(Renderer, TextIsDrawnWhereTheTypesetterSaysAlsoFarDownALongOne) {
     Canvas canvas;
     const TextDraw zoomed{

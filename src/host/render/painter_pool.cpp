@@ -1,11 +1,22 @@
 #include "host/render/painter_pool.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host {
 namespace {
 
 constexpr unsigned kMostWorkers = 6;
+
+Painting Paint(const std::string& name, platform::PixelSize size, Columns columns) {
+    const auto width = static_cast<float>(size.width);
+    const float left = std::floor(columns.left * width);
+    const float right = std::ceil(columns.right * width);
+    art::Image image =
+        art::PaintColumns(name, size.width, size.height, static_cast<int>(left), static_cast<int>(right));
+    const Opacity opacity = Opacity::Of(image);
+    return {std::move(image), opacity, {left / width, right / width}};
+}
 
 }  // namespace
 
@@ -16,12 +27,9 @@ PainterPool::PainterPool() {
     }
 }
 
-std::shared_ptr<PaintJob> PainterPool::Order(const std::string& name, platform::PixelSize size) {
-    std::packaged_task<Painting()> task([name, size] {
-        art::Image image = art::PaintPicture(name, size.width, size.height);
-        const Opacity opacity = Opacity::Of(image);
-        return Painting{std::move(image), opacity};
-    });
+std::shared_ptr<PaintJob> PainterPool::Order(const std::string& name, platform::PixelSize size,
+                                             Columns columns) {
+    std::packaged_task<Painting()> task([=] { return Paint(name, size, columns); });
     auto job = std::make_shared<PaintJob>(PaintJob{std::move(task)});
     const std::lock_guard lock(mutex_);
     ahead_.push_back(job);

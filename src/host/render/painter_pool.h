@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/render/columns.h"
 #include "host/render/opacity.h"
 #include "platform/screen.h"
 
@@ -17,6 +18,7 @@ namespace host {
 struct Painting {
     art::Image image;
     Opacity opacity;
+    Columns columns;
 };
 
 /// A picture that has been ordered. One that is let go before its turn is never painted.
@@ -32,7 +34,8 @@ class PainterPool {
 public:
     PainterPool();
 
-    std::shared_ptr<PaintJob> Order(const std::string& name, platform::PixelSize size);
+    /// `size` is that of the whole picture. `columns` are widened to whole pixels.
+    std::shared_ptr<PaintJob> Order(const std::string& name, platform::PixelSize size, Columns columns);
     /// Puts a job before all that are not in a hurry.
     void Hurry(const std::shared_ptr<PaintJob>& job);
 

@@ -23,21 +23,52 @@ constexpr float kFaintestWaitedFor = 0.5f;
 constexpr float kMostStretch = 1.15f;
 /// In design pixels; no larger version of a picture goes beyond it.
 constexpr double kLargestVersionArea = 1100 * 1100;
+/// What any graphics card can hold.
 constexpr int kLongestSide = 4096;
+// In shares of a huge picture's width.
+constexpr float kWidestWorthCutting = 0.5f;
+constexpr float kCutMargin = 0.01f;
+
 constexpr std::chrono::milliseconds kUploadTime{2};
 
 void Finish(SDL_Renderer* renderer, Version& version) {
     const Painting painting = version.job->result.get();
     version.job.reset();
     version.texture = Texture::Upload(renderer, painting.image, painting.opacity);
+    version.texture.columns = painting.columns;
 }
 
-/// The uploaded version nearest to `step`, or null.
+double AreaOf(const PictureCache::Entry& entry) {
+    return entry.info->size.width * entry.info->size.height;
+}
+
+/// The usual version stands in until its successor is painted.
+void DropVersions(PictureCache::Entry& entry) {
+    Texture standIn = std::move(entry.At(0).texture);
+    entry.versions = {};
+    entry.At(0).texture = std::move(standIn);
+}
+
+/// Cuts a picture down to the columns that are `seen` once it stands still, and makes it whole when it moves
+/// on.
+void FollowView(PictureCache::Entry& entry, Columns seen) {
+    const bool standsStill = std::exchange(entry.seen, seen) == seen;
+    if (!entry.kept.Contains(seen)) {
+        entry.kept = {};
+        DropVersions(entry);
+    } else if (standsStill && entry.kept == Columns{} && seen.Width() < kWidestWorthCutting) {
+        entry.kept = {std::max(seen.left - kCutMargin, 0.0f), std::min(seen.right + kCutMargin, 1.0f)};
+        DropVersions(entry);
+    }
+}
+
+/// The uploaded version nearest to `step` that has all that is seen, or null.
 const Texture* Nearest(PictureCache::Entry& entry, int step) {
     for (int distance = 0; distance <= 2 * PictureCache::kSteps; ++distance) {
         for (const int other : {step + distance, step - distance}) {
             if (std::abs(other) > PictureCache::kSteps) continue;
-            if (const Texture& texture = entry.At(other).texture; texture.pixels) return &texture;
+            const Texture& texture = entry.At(other).texture;
+            if (texture.pixels && texture.columns.Contains(entry.seen)) return &texture;
         }
     }
     return nullptr;
@@ -63,10 +94,7 @@ void PictureCache::FollowScreen(float screenScale) {
     scale_ = screenScale;
     if (pace_ == Pace::Still) entries_.clear();
     for (auto& picture : entries_) {
-        // The usual version stands in until its successor is painted.
-        Texture standIn = std::move(picture.second.At(0).texture);
-        picture.second.versions = {};
-        picture.second.At(0).texture = std::move(standIn);
+        DropVersions(picture.second);
         Order(picture, 0);
     }
 }
@@ -76,9 +104,10 @@ PictureCache::Entries::iterator PictureCache::Find(std::string_view name) {
     return found != entries_.end() ? found : entries_.emplace(name, Entry{art::FindPicture(name)}).first;
 }
 
-PictureCache::Ticket PictureCache::Want(std::string_view name, float laidOut, float shown) {
+PictureCache::Ticket PictureCache::Want(std::string_view name, float laidOut, float shown, Columns seen) {
     auto& picture = *Find(name);
     Entry& entry = picture.second;
+    if (pace_ == Pace::Live && AreaOf(entry) > kLargestVersionArea) FollowView(entry, seen);
     int step = StepFor(entry, shown);
     Version& ideal = entry.At(step);
     if (ideal.wantedLast < frame_ - 1) ideal.wantedSince = frame_;
@@ -96,8 +125,7 @@ int PictureCache::StepFor(const Entry& entry, float scale) const {
     if (entry.info->soft) return 0;
     const float steps = std::ceil(std::log2(scale / scale_ / kMostStretch));
     int step = steps > -kSteps ? platform::RoundToInt(std::min<float>(steps, kSteps)) : -kSteps;
-    const double area = entry.info->size.width * entry.info->size.height;
-    while (step > 0 && std::ldexp(area, 2 * step) > kLargestVersionArea) --step;
+    while (step > 0 && std::ldexp(AreaOf(entry), 2 * step) > kLargestVersionArea) --step;
     return step;
 }
 
@@ -109,7 +137,8 @@ void PictureCache::Order(Entries::value_type& picture, int step) {
     };
     const art::Size size = picture.second.info->size;
     painted_ = true;
-    version.job = painters_.Order(picture.first, {pixels(size.width), pixels(size.height)});
+    version.job =
+        painters_.Order(picture.first, {pixels(size.width), pixels(size.height)}, picture.second.kept);
 }
 
 const Texture& PictureCache::Get(SDL_Renderer* renderer, Ticket ticket, float opacity) {

@@ -12,7 +12,8 @@
 namespace host {
 
 /// The textures of the loaded pictures. Each is painted at its design size for this screen, and at half,
-/// double and so on if it is shown much smaller or larger.
+/// double and so on if it is shown much smaller or larger. Of a huge picture that stands still, such as the
+/// felt in play, only the columns in view are kept.
 class PictureCache {
 public:
     /// One size of one picture.
@@ -30,6 +31,8 @@ public:
     struct Entry {
         const art::PictureInfo* info;
         std::array<Version, 2 * kSteps + 1> versions;
+        Columns kept;  ///< What its versions are ordered with.
+        Columns seen;  ///< When it was last wanted.
 
         Version& At(int step) { return versions[step + kSteps]; }
     };
@@ -47,7 +50,7 @@ public:
     void BeginFrame(const platform::Resources::Changes& changes, float screenScale);
     /// Announces a picture, so that all of a frame's are painted side by side. `laidOut` and `shown` are the
     /// window's pixels to one of its design pixels, before and after the transform.
-    Ticket Want(std::string_view name, float laidOut, float shown);
+    Ticket Want(std::string_view name, float laidOut, float shown, Columns seen);
     /// Waits only if there is no version of the picture yet, and then gives an empty texture rather than wait
     /// for one that is drawn with a low `opacity`.
     const Texture& Get(SDL_Renderer* renderer, Ticket ticket, float opacity);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/maths.h"
+
 namespace host {
 namespace {
 
@@ -122,6 +124,21 @@ float PictureShape::ShownDetail() const {
     return ZoomOf(toWindow_ * Affine::Scaling(Stretch()));
 }
 
+Columns PictureShape::ColumnsIn(const Rect& area) const {
+    if (!IsPlain() || !IsUpright(toWindow_)) return {};
+    const Rect within = toWindow_.Inverse().Bounds(area);
+    return {platform::Clamp01(within.x / size_.x), platform::Clamp01(within.Right() / size_.x)};
+}
+
+void PictureShape::CutTo(Columns columns) {
+    toWindow_ = toWindow_ * Affine::Translation({columns.left * size_.x, 0});
+    size_.x *= columns.Width();
+}
+
+bool PictureShape::IsPlain() const {
+    return !IsSliced() && draw_->material.cutoff <= 0 && draw_->material.tiling == Vec2{1, 1};
+}
+
 bool PictureShape::IsLarge() const {
     const Vec2 zooms = AxisZooms(toWindow_);
     return size_.x * zooms.x * size_.y * zooms.y >= kLargeArea;
@@ -132,8 +149,7 @@ Stamp PictureShape::StampOf(const Texture& texture) const {
 }
 
 void PictureShape::DeclareCover(Quads& quads, int order, const Texture& texture) const {
-    const platform::Material& material = draw_->material;
-    if (!IsLarge() || IsSliced() || material.cutoff > 0 || material.tiling != Vec2{1, 1}) return;
+    if (!IsLarge() || !IsPlain()) return;
     const Stamp stamp = StampOf(texture);
     const Rect core = Affine::Scaling(size_).Bounds(texture.opacity.core);
     if (stamp.IsSolid() && core.width > 0) quads.AddCover(order, core, stamp.toWindow);

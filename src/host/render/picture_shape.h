@@ -21,6 +21,10 @@ public:
     float ShownDetail() const;
     float Alpha() const { return draw_->tint.a; }
     platform::Rect Bounds() const { return toWindow_.Bounds({0, 0, size_.x, size_.y}); }
+    /// What lies within `area` of the window; all of it, unless it is a plain, upright picture.
+    Columns ColumnsIn(const platform::Rect& area) const;
+    /// Makes it the shape of these columns alone.
+    void CutTo(Columns columns);
 
     /// Tells `quads` what the picture will hide, if that is much.
     void DeclareCover(Quads& quads, int order, const Texture& texture) const;
@@ -28,6 +32,7 @@ public:
 
 private:
     bool IsSliced() const { return sliceScale_ > 0; }
+    bool IsPlain() const;
     bool IsLarge() const;
     platform::Vec2 Stretch() const;
     Stamp StampOf(const Texture& texture) const;

@@ -54,8 +54,8 @@ void Renderer::CollectPicture(const platform::PictureDraw& draw, const DrawList&
     const PictureShape shape(draw, *info, list);
     const Rect visible = Intersection(shape.Bounds(), clip);
     if (!(visible.width > 0 && visible.height > 0)) return;
-    const auto ticket =
-        pictures_.Want(draw.picture.Name(), shape.Detail() * list.toWindow.d, shape.ShownDetail());
+    const auto ticket = pictures_.Want(draw.picture.Name(), shape.Detail() * list.toWindow.d,
+                                       shape.ShownDetail(), shape.ColumnsIn(clip));
     items_.push_back({&list, clip, nullptr, shape, ticket});
 }
 
@@ -64,6 +64,7 @@ void Renderer::FetchTextures(Quads& quads) {
     for (int order = 0; Item & item : items_) {
         if (item.picture) {
             item.texture = &pictures_.Get(canvas_->target, item.ticket, item.picture->Alpha());
+            item.picture->CutTo(item.texture->columns);
             item.picture->DeclareCover(quads, order, *item.texture);
         }
         ++order;
