@@ -11,8 +11,8 @@ constexpr long kMostRedirects = 3;
 
 std::string PartOf(CURLU* url, CURLUPart which) {
     char* part = nullptr;
-    curl_url_get(url, which, &part, 0);
-    const Handle<char, curl_free> owner(part);
+    Curl().urlGet(url, which, &part, 0);
+    const CurlHandle<char, &CurlLibrary::free> owner(part);
     return part ? part : "";
 }
 
@@ -24,24 +24,24 @@ bool IsLoopback(const std::string& host) {
 
 void ChooseCertificates(CURL* handle) {
     if (const char* file = std::getenv("SSL_CERT_FILE")) {
-        curl_easy_setopt(handle, CURLOPT_CAINFO, file);
-    } else if (curl_version_info(CURLVERSION_NOW)->capath) {
+        Curl().setOption(handle, CURLOPT_CAINFO, file);
+    } else if (Curl().versionInfo(CURLVERSION_NOW)->capath) {
         // From the folder only the certificate in question is read; the whole bundle would stall a frame.
-        curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+        Curl().setOption(handle, CURLOPT_CAINFO, nullptr);
     }
 }
 
 }  // namespace
 
 bool IsSafeUrl(const std::string& url) {
-    const Handle<CURLU, curl_url_cleanup> parsed(curl_url());
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+    const CurlHandle<CURLU, &CurlLibrary::urlCleanup> parsed(Curl().url());
+    if (Curl().urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
     const std::string scheme = PartOf(parsed.get(), CURLUPART_SCHEME);
     return scheme == "https" || (scheme == "http" && IsLoopback(PartOf(parsed.get(), CURLUPART_HOST)));
 }
 
 WebClient::~WebClient() {
-    for (const auto& transfer : transfers_) curl_multi_remove_handle(multi_.get(), transfer.first);
+    for (const auto& transfer : transfers_) Curl().removeHandle(multi_.get(), transfer.first);
 }
 
 std::shared_ptr<const platform::HttpRequest> WebClient::Get(const std::string& url) {
@@ -50,27 +50,26 @@ std::shared_ptr<const platform::HttpRequest> WebClient::Get(const std::string& u
         *request = {.done = true, .error = "Only HTTPS is allowed"};
         return request;
     }
-    CURL* handle = curl_easy_init();
-    if (!multi_) multi_.reset(curl_multi_init());
-    Transfer& transfer =
-        transfers_[handle] = {Handle<CURL, curl_easy_cleanup>(handle), request, limits_.bytes};
+    CURL* handle = Curl().easyInit();
+    if (!multi_) multi_.reset(Curl().multiInit());
+    Transfer& transfer = transfers_[handle] = {EasyHandle(handle), request, limits_.bytes};
     Configure(transfer, url);
-    if (curl_multi_add_handle(multi_.get(), handle) != CURLM_OK) Finish(handle, CURLE_FAILED_INIT);
+    if (Curl().addHandle(multi_.get(), handle) != CURLM_OK) Finish(handle, CURLE_FAILED_INIT);
     return request;
 }
 
 void WebClient::Configure(Transfer& transfer, const std::string& url) const {
     CURL* handle = transfer.handle.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.time.count()));
+    Curl().setOption(handle, CURLOPT_URL, url.c_str());
+    Curl().setOption(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().setOption(handle, CURLOPT_MAXREDIRS, kMostRedirects);
+    Curl().setOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    Curl().setOption(handle, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+    Curl().setOption(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.time.count()));
     // Giving up must not wait for a name server that is slow to answer.
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WebClient::Receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    Curl().setOption(handle, CURLOPT_QUICK_EXIT, 1L);
+    Curl().setOption(handle, CURLOPT_WRITEFUNCTION, &WebClient::Receive);
+    Curl().setOption(handle, CURLOPT_WRITEDATA, &transfer);
     ChooseCertificates(handle);
 }
 
@@ -85,8 +84,8 @@ std::size_t WebClient::Receive(char* bytes, std::size_t, std::size_t count, void
 void WebClient::Poll() {
     if (!IsBusy()) return;
     int left = 0;
-    curl_multi_perform(multi_.get(), &left);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+    Curl().perform(multi_.get(), &left);
+    while (const CURLMsg* message = Curl().readMessage(multi_.get(), &left)) {
         if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
     }
 }
@@ -94,16 +93,16 @@ void WebClient::Poll() {
 void WebClient::Finish(CURL* handle, CURLcode result) {
     platform::HttpRequest& request = *transfers_.at(handle).request;
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    Curl().getInfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_WRITE_ERROR) {
         request.error = "The answer is too long";
     } else if (result != CURLE_OK) {
-        request.error = curl_easy_strerror(result);
+        request.error = Curl().errorText(result);
     } else if (status / 100 != 2) {
         request.error = "HTTP status " + std::to_string(status);
     }
     request.done = true;
-    curl_multi_remove_handle(multi_.get(), handle);
+    Curl().removeHandle(multi_.get(), handle);
     transfers_.erase(handle);
 }
 

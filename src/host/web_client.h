@@ -1,11 +1,9 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <map>
 
-#include "host/handle.h"
+#include "host/curl_library.h"
 #include "platform/http.h"
 
 namespace host {
@@ -32,8 +30,10 @@ public:
     bool IsBusy() const { return !transfers_.empty(); }
 
 private:
+    using EasyHandle = CurlHandle<CURL, &CurlLibrary::easyCleanup>;
+
     struct Transfer {
-        Handle<CURL, curl_easy_cleanup> handle;
+        EasyHandle handle;
         std::shared_ptr<platform::HttpRequest> request;
         std::size_t mostBytes;
     };
@@ -43,7 +43,7 @@ private:
     void Finish(CURL* handle, CURLcode result);
 
     WebLimits limits_;
-    Handle<CURLM, curl_multi_cleanup> multi_;
+    CurlHandle<CURLM, &CurlLibrary::multiCleanup> multi_;
     std::map<CURL*, Transfer> transfers_;
 };
 
