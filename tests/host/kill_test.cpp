@@ -142,7 +142,7 @@ TEST(KilledGame, LeavesTheStoreOfItsLastFrame) {
     const long kills = test::Setting("KILL_COUNT", 10);
     platform::Random random(test::Setting("KILL_SEED", 1));
     int inWritingFrames = 0;
-    for (long kill = 0; kill < kills && !HasFailure(); ++kill) {
+    for (long kill = 0; kill < kills; ++kill) {
         const test::ScratchFolder scratch;
         const int answered = PlayAndKill(visit, scratch / "data", random);
         // The frame under way may or may not have been committed, but never in part.
@@ -151,6 +151,7 @@ TEST(KilledGame, LeavesTheStoreOfItsLastFrame) {
             visit.stores[std::min<std::size_t>(answered + 1, visit.commands.size())];
         EXPECT_THAT(StoredIn(scratch / "data"), testing::AnyOf(before, after)) << "after frame " << answered;
         ExpectACleanStart(scratch / "data");
+        if (HasFailure()) return;
         inWritingFrames += before != after;
     }
     std::cout << kills << " kills in a visit of " << visit.commands.size() << " frames, " << inWritingFrames

@@ -29,18 +29,19 @@ const std::vector<int> kRareCards[] = {{1, 6, 1, 10, 1, 10},
 
 void Monkey::Play(long inputs) {
     std::string_view doing = "the launch";
+    platform::PixelSize size;
     try {
         game_.Relaunch();
         while (inputs_ < inputs) {
             const Move& move = ChooseMove();
             doing = move.name;
+            size = game_.rig.Screen().size;
             ++inputs_;
             (this->*move.make)();
             Idle();
             if (game_.HasQuit()) game_.Relaunch();
         }
     } catch (const Fault& fault) {
-        const platform::PixelSize size = game_.rig.Screen().size;
         throw Fault(std::string(fault.what()) + ", after input " + std::to_string(inputs_) + " (" +
                     std::string(doing) + ") at " + std::to_string(size.width) + 'x' +
                     std::to_string(size.height));
