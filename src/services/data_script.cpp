@@ -12,7 +12,7 @@ namespace {
 
 float GetAspectRatio(const platform::Screen& screen) {
     const float ratio = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width());
-    return ratio > 1.8f ? 1.78f / ratio : 1;
+    return ratio > 1.8f ? 1.78f / std::min<float>(ratio, kMostWidthsInHeight) : 1;
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ namespace services {
 /// The category of the events about bonuses, videos and the shop.
 inline constexpr std::string_view kMonetizationEvent = "Monetization Event";
 
+/// No phone is narrower. What is laid out once and kept takes a narrower window for one of this shape.
+inline constexpr int kMostWidthsInHeight = 3;
+
 /// What to open once the player is signed in.
 enum class GameServicesIntent { Login, Leaderboard, Achievement };
 

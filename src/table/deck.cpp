@@ -21,8 +21,7 @@ using platform::Preferences;
 
 /// The table keeps its size to the end, so one begun in a mere strip would never show its way out.
 platform::PixelSize TableSize(platform::PixelSize window) {
-    constexpr int kMostWidthsInHeight = 3;
-    return {std::max(window.width, window.height / kMostWidthsInHeight), window.height};
+    return {std::max(window.width, window.height / services::kMostWidthsInHeight), window.height};
 }
 
 void PrepareStore(Preferences& prefs, services::LanguageIndex language) {

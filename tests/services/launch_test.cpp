@@ -89,6 +89,7 @@ TEST(Services, PanelsShrinkOnlyOnAScreenTallerThanNineBySixteen) {
     test::FakeHost host;
     EXPECT_EQ(ServicesRun(host, {1080, 1920}).data->scaleFactor, 1);
     EXPECT_NEAR(ServicesRun(host, {1080, 2400}).data->scaleFactor, 0.801, 0.001);
+    EXPECT_GT(ServicesRun(host, {64, 8192}).data->scaleFactor, 0.5);
 }
 
 TEST(RemoteFiles, PromoCodesNeedASoundListOfSeveralLinesWithAKnownKind) {
