@@ -37,17 +37,18 @@ class Player {
 public:
     Visit Play() {
         constexpr int kTurns = 800;
+        constexpr int kVideoTurn = 300;
         Run("frame 0.1");
         visit_.startUp = Clock::now() - started_;
         for (int turn = 1; turn <= kTurns; ++turn) {
             for (int frame = 0; frame < 4; ++frame) Run("frame 0.1");
-            Press(Choices(turn % 300 == 0));
+            Press(Choices(turn == kVideoTurn, turn > kVideoTurn));
         }
         return visit_;
     }
 
 private:
-    std::vector<json> Choices(bool wantsVideo) {
+    std::vector<json> Choices(bool wantsVideo, bool allIn) {
         static const std::set<std::string> kPictures{"Menu/insuranceYes", "buttonWhite", "yesColor",
                                                      "noColor"};
         const json seen = game_.Ask("look");
@@ -65,6 +66,7 @@ private:
             if (picture.find("/chip") != picture.npos) largestChip = {button};
             if (kPictures.contains(picture)) choices.push_back(button);
         }
+        if (allIn && !largestChip.empty()) return largestChip;
         choices.insert(choices.end(), largestChip.begin(), largestChip.end());
         return choices;
     }

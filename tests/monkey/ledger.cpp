@@ -226,7 +226,9 @@ Money Ledger::TableBonuses(const TableSighting& before, const TableSighting& now
         // A panel that is up keeps its offer, even if a level has paid meanwhile.
         Require(Holdings(before) == 0 || before.panels.bonusRestartOn,
                 "a player with chips has got the bankruptcy bonus");
-        sum += Bonus(bonus::kBankruptcy, 100, before.level, Games());
+        // Its button is pressed later in the frame than the level changes.
+        sum +=
+            Bonus(bonus::kBankruptcy, 100, before.panels.bonusRestartOn ? now.level : before.level, Games());
     }
     if (books.highestLevel > books_.highestLevel) sum += Bonus(bonus::kLevel, 200, now.level, Games());
     return sum;
