@@ -11,11 +11,10 @@
 namespace art {
 namespace {
 
-void SetGradient(cairo_t* cr, const Pattern& gradient, std::initializer_list<Stop> stops) {
-    for (const auto& [offset, ink] : stops) {
-        cairo_pattern_add_color_stop_rgba(gradient.get(), offset, ink.r, ink.g, ink.b, ink.a);
-    }
-    cairo_set_source(cr, gradient.get());
+Box Extents(cairo_t* cr, decltype(cairo_path_extents)& measure) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    measure(cr, &left, &top, &right, &bottom);
+    return {left, top, right - left, bottom - top};
 }
 
 /// Follows SVG path data on a Cairo context.
@@ -136,8 +135,29 @@ Saved::Saved(cairo_t* cr, Point origin, double degrees, double scale) : Saved(cr
     cairo_scale(cr, scale, scale);
 }
 
+Box PathBounds(cairo_t* cr) {
+    return Extents(cr, cairo_path_extents);
+}
+
+Box ClipBounds(cairo_t* cr) {
+    return Extents(cr, cairo_clip_extents);
+}
+
+double PixelsPerUnit(cairo_t* cr) {
+    double x = 1, y = 0;
+    cairo_user_to_device_distance(cr, &x, &y);
+    return std::hypot(x, y);
+}
+
 void SetInk(cairo_t* cr, Ink ink) {
     cairo_set_source_rgba(cr, ink.r, ink.g, ink.b, ink.a);
+}
+
+void SetGradient(cairo_t* cr, const Pattern& gradient, std::initializer_list<Stop> stops) {
+    for (const auto& [offset, ink] : stops) {
+        cairo_pattern_add_color_stop_rgba(gradient.get(), offset, ink.r, ink.g, ink.b, ink.a);
+    }
+    cairo_set_source(cr, gradient.get());
 }
 
 void SetLinear(cairo_t* cr, Point from, Point to, std::initializer_list<Stop> stops) {
@@ -201,10 +221,31 @@ void Fill(cairo_t* cr, Ink ink) {
 
 void Stroke(cairo_t* cr, Ink ink, double width) {
     SetInk(cr, ink);
-    cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Stroke(cr, width);
+}
+
+void Stroke(cairo_t* cr, double width) {
+    cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+void FillAndStroke(cairo_t* cr, Ink fill, Ink line, double width) {
+    SetInk(cr, fill);
+    cairo_fill_preserve(cr);
+    Stroke(cr, line, width);
+}
+
+void FillDownward(cairo_t* cr, std::initializer_list<Stop> stops) {
+    const Box bounds = PathBounds(cr);
+    SetLinear(cr, {0, bounds.y}, {0, bounds.y + bounds.height}, stops);
+    cairo_fill(cr);
+}
+
+void Flood(cairo_t* cr, Ink ink) {
+    SetInk(cr, ink);
+    cairo_paint(cr);
 }
 
 void Blurred(cairo_t* cr, double radius, const std::function<void(cairo_t*)>& draw) {
@@ -212,9 +253,7 @@ void Blurred(cairo_t* cr, double radius, const std::function<void(cairo_t*)>& dr
     constexpr int kReach = 2;
     constexpr double kSheetPixelsPerRadius = 5;
     const double scale = kSheetPixelsPerRadius / radius;
-    double left = 0, top = 0, right = 0, bottom = 0;
-    cairo_clip_extents(cr, &left, &top, &right, &bottom);
-    const Box area = Box{left, top, right - left, bottom - top}.Inset(-2 * radius);
+    const Box area = ClipBounds(cr).Inset(-2 * radius);
     const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
                                                    static_cast<int>(area.width * scale) + 1,
                                                    static_cast<int>(area.height * scale) + 1));

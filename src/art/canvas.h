@@ -35,6 +35,11 @@ struct Box {
     constexpr Box Inset(double by) const { return {x + by, y + by, width - 2 * by, height - 2 * by}; }
 };
 
+/// All of a picture.
+constexpr Box Whole(Size size) {
+    return {0, 0, size.width, size.height};
+}
+
 /// A colour with straight alpha, each channel 0 to 1.
 struct Ink {
     double r = 0;
@@ -49,10 +54,18 @@ struct Ink {
     }
     constexpr Ink Lighter(double share) const { return Mixed({1, 1, 1, a}, share); }
     constexpr Ink Darker(double share) const { return Mixed({0, 0, 0, a}, share); }
+    /// As the eye sees it, 0 to 1.
+    constexpr double Brightness() const { return 0.3 * r + 0.59 * g + 0.11 * b; }
 };
 
 constexpr Ink Rgb(std::uint32_t hex, double alpha = 1) {
     return {(hex >> 16 & 255) / 255.0, (hex >> 8 & 255) / 255.0, (hex & 255) / 255.0, alpha};
+}
+
+/// For an image that is computed pixel by pixel. The ink's alpha is ignored.
+constexpr std::uint32_t OpaquePixel(Ink ink) {
+    const auto byte = [](double channel) { return static_cast<std::uint32_t>(channel * 255); };
+    return 0xff000000 | byte(ink.r) << 16 | byte(ink.g) << 8 | byte(ink.b);
 }
 
 inline constexpr Ink kWhite = Rgb(0xffffff);
@@ -62,10 +75,12 @@ struct CairoRelease {
     void operator()(cairo_t* cr) const { cairo_destroy(cr); }
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
     void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+    void operator()(cairo_path_t* path) const { cairo_path_destroy(path); }
 };
 using Context = std::unique_ptr<cairo_t, CairoRelease>;
 using Surface = std::unique_ptr<cairo_surface_t, CairoRelease>;
 using Pattern = std::unique_ptr<cairo_pattern_t, CairoRelease>;
+using PathCopy = std::unique_ptr<cairo_path_t, CairoRelease>;
 
 /// A surface on the pixels of `image`, which must outlive it.
 Surface SurfaceOver(Image& image);
@@ -84,6 +99,13 @@ private:
     cairo_t* cr_;
 };
 
+// Measures, in the units in force.
+
+Box PathBounds(cairo_t* cr);
+Box ClipBounds(cairo_t* cr);
+/// How many pixels of the surface one unit covers.
+double PixelsPerUnit(cairo_t* cr);
+
 // Sources.
 
 struct Stop {
@@ -92,6 +114,7 @@ struct Stop {
 };
 
 void SetInk(cairo_t* cr, Ink ink);
+void SetGradient(cairo_t* cr, const Pattern& gradient, std::initializer_list<Stop> stops);
 void SetLinear(cairo_t* cr, Point from, Point to, std::initializer_list<Stop> stops);
 void SetRadial(cairo_t* cr, Point center, double radius, std::initializer_list<Stop> stops);
 
@@ -114,6 +137,14 @@ Point Around(Point center, double radius, double degrees);
 void Fill(cairo_t* cr, Ink ink);
 /// With round caps and joins.
 void Stroke(cairo_t* cr, Ink ink, double width);
+/// With the source, caps and joins in force.
+void Stroke(cairo_t* cr, double width);
+void FillAndStroke(cairo_t* cr, Ink fill, Ink line, double width);
+/// A gradient from the top of the path to its foot.
+void FillDownward(cairo_t* cr, std::initializer_list<Stop> stops);
+
+/// Covers the whole clip.
+void Flood(cairo_t* cr, Ink ink);
 
 /// Paints what `draw` paints, blurred by about `radius`: for soft shadows and glows.
 void Blurred(cairo_t* cr, double radius, const std::function<void(cairo_t*)>& draw);

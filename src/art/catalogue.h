@@ -15,6 +15,10 @@ namespace art {
 /// Paints one picture in design pixels, from (0, 0) to its size, on a transparent ground.
 using Painter = std::function<void(cairo_t*)>;
 
+constexpr Slices AllRound(double margin) {
+    return {margin, margin, margin, margin};
+}
+
 /// The list of all pictures. Adding one paints nothing.
 class Catalogue {
 public:

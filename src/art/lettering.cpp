@@ -38,12 +38,10 @@ Outline Shape(PangoFontMap* fonts, std::string_view text, const Lettering& lette
     const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Context cr(cairo_create(scratch.get()));
     pango_cairo_layout_path(cr.get(), layout);
-    double left = 0, top = 0, right = 0, bottom = 0;
-    cairo_path_extents(cr.get(), &left, &top, &right, &bottom);
-    cairo_path_t* path = cairo_copy_path(cr.get());
-    Outline outline{{path->data, path->data + path->num_data}, {left, top, right - left, bottom - top}};
 
-    cairo_path_destroy(path);
+    const PathCopy path(cairo_copy_path(cr.get()));
+    Outline outline{{path->data, path->data + path->num_data}, PathBounds(cr.get())};
+
     pango_attr_list_unref(attributes);
     pango_font_description_free(font);
     g_object_unref(layout);

@@ -114,8 +114,7 @@ void MetalRing(cairo_t* cr, double radius, Ink metal, double width) {
                {0.55, metal.Darker(0.4)},
                {0.8, metal.Lighter(0.3)},
                {1, metal.Darker(0.25)}});
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    Stroke(cr, width);
 }
 
 void Halo(cairo_t* cr, Point center, double radius, Ink ink) {

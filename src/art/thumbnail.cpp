@@ -24,8 +24,7 @@ void DrawRim(cairo_t* cr) {
                {0.55, Rgb(0xa87a14)},
                {0.8, Rgb(0xf0cf6a)},
                {1, Rgb(0x9a6c10)}});
-    cairo_set_line_width(cr, kRimWidth);
-    cairo_stroke(cr);
+    Stroke(cr, kRimWidth);
 }
 
 }  // namespace

@@ -93,8 +93,7 @@ void WriteSheet(const std::vector<std::string>& names, const std::string& file, 
     }
     const art::Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, right, bottom));
     const art::Context cr(cairo_create(sheet.get()));
-    art::SetInk(cr.get(), art::Rgb(std::stoul(options.ground, nullptr, 16)));
-    cairo_paint(cr.get());
+    art::Flood(cr.get(), art::Rgb(std::stoul(options.ground, nullptr, 16)));
     for (Cell& cell : cells) DrawCell(cr.get(), cell);
     if (cairo_surface_write_to_png(sheet.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file);

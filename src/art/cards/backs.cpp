@@ -57,9 +57,7 @@ void HouseBack(cairo_t* cr, Ink ground, Motif field, Motif edging) {
     Edging(cr, 12, edging, kLine);
     BothSides(cr,
               [&] { Path(cr, "M0-75C8-62 43-68 41-40C40-26 34-26 44 0C34 26 40 26 41 40C43 68 8 62 0 75"); });
-    SetInk(cr, ground.Darker(0.12));
-    cairo_fill_preserve(cr);
-    Stroke(cr, kLine, 1.1);
+    FillAndStroke(cr, ground.Darker(0.12), kLine, 1.1);
     FourWays(cr, [&] {
         Tendril(cr, {1, -35}, -32, 34);
         Stamp(cr, kSparkle, {26, -27}, 7);
@@ -98,15 +96,12 @@ void LuxBack(cairo_t* cr) {
         cairo_clip_preserve(cr);
         Rays(cr, 72, 20, 120);
         SetFoil(cr, kSheet, kGoldLeaf);
-        cairo_set_line_width(cr, 0.5);
-        cairo_stroke(cr);
+        Stroke(cr, 0.5);
     }
     for (const double scale : {1.16, 1.04, 0.8}) {
         const Saved saved(cr, {}, 0, scale);
         Path(cr, kDiamond);
-        SetInk(cr, Rgb(0x0e0d0c));
-        cairo_fill_preserve(cr);
-        Stroke(cr, kGoldLeaf.Lighter(0.2), 0.9);
+        FillAndStroke(cr, Rgb(0x0e0d0c), kGoldLeaf.Lighter(0.2), 0.9);
     }
     FourWays(cr, [&] { Path(cr, "M0 0C9-12 7-26 0-36M0 0C4-14 10-19 15-20C17-12 12-4 0 0C10-6 18-5 24 0"); });
     Stroke(cr, kGoldLeaf.Lighter(0.3), 0.8);
@@ -148,9 +143,7 @@ void VintageBack(cairo_t* cr) {
     Field(cr, kSheet.Inset(15.6), kTrellis, 5.4, 5.4, kTeal.Faded(0.8));
     Edging(cr, 12, kLaurel, kTeal);
     Ellipse(cr, {}, 44, 68);
-    SetInk(cr, kCream);
-    cairo_fill_preserve(cr);
-    Stroke(cr, kTeal, 1.4);
+    FillAndStroke(cr, kCream, kTeal, 1.4);
     Setting(cr, BanknoteSetting, kTeal, 1);
     Setting(cr, ScrollSetting, Rgb(0x96321f), 0.62);
     Rosette(cr, 21, kTeal, kCream);
@@ -264,13 +257,11 @@ void ShadowBack(cairo_t* cr) {
 void FeralBack(cairo_t* cr) {
     constexpr Ink kForest = Rgb(0x173a26);
     constexpr Ink kCream = Rgb(0xf3edd0);
-    SetInk(cr, kCream);
-    cairo_paint(cr);
+    Flood(cr, kCream);
     const Saved saved(cr);
     RoundedBox(cr, kSheet.Inset(5), 4.5);
     cairo_clip(cr);
-    SetInk(cr, kForest);
-    cairo_paint(cr);
+    Flood(cr, kForest);
     FourWays(cr, [&] {
         Path(cr, "M58-4Q44-40 54-80M4-36Q22-56 14-84M30-20Q44-52 32-84");
         Sprig(cr, Rgb(0x2f6a40), 15);
@@ -280,9 +271,7 @@ void FeralBack(cairo_t* cr) {
         Fill(cr, Rgb(0xe58a3a));
     });
     Circle(cr, {}, 28);
-    SetInk(cr, kCream);
-    cairo_fill_preserve(cr);
-    Stroke(cr, Rgb(0xd9a441), 2);
+    FillAndStroke(cr, kCream, Rgb(0xd9a441), 2);
     BothSides(cr, [&] {
         Path(cr, "M0-2C6-2 7 3 11 7C16 14 9 19 4 16.6Q2 15.6 0 15.6");
         Ellipse(cr, {5.6, -12}, 4.2, 6.2);

@@ -57,9 +57,7 @@ void AddFaces(Catalogue& catalogue, const Design& design) {
 /// Paints a card upright and finer than the canvas, so that it stays sharp when it is turned.
 void LayCard(cairo_t* cr, const std::string& name, Point center, double degrees) {
     constexpr double kScale = 1.08;
-    double fineness = 1.5 * kScale;
-    double skew = 0;
-    cairo_user_to_device_distance(cr, &fineness, &skew);
+    const double fineness = 1.5 * kScale * PixelsPerUnit(cr);
     const int width = static_cast<int>(kPictureSize.width * fineness) + 1;
     const int height = static_cast<int>(kPictureSize.height * fineness) + 1;
     const Surface card(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));

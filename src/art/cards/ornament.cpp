@@ -11,7 +11,7 @@ namespace {
 using Polyline = std::vector<Point>;
 
 std::vector<Polyline> TakePolylines(cairo_t* cr) {
-    cairo_path_t* path = cairo_copy_path_flat(cr);
+    const PathCopy path(cairo_copy_path_flat(cr));
     std::vector<Polyline> runs;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         const cairo_path_data_type_t type = path->data[i].header.type;
@@ -21,7 +21,6 @@ std::vector<Polyline> TakePolylines(cairo_t* cr) {
                           ? run.front()
                           : Point{path->data[i + 1].point.x, path->data[i + 1].point.y});
     }
-    cairo_path_destroy(path);
     cairo_new_path(cr);
     return runs;
 }
@@ -42,12 +41,6 @@ void AddStations(const Polyline& run, double wantedStep, std::vector<Station>& s
         for (; ahead < span; ahead += step) stations.push_back({Around(from, ahead, heading + 90), heading});
         ahead -= span;
     }
-}
-
-Box ClipBox(cairo_t* cr) {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    cairo_clip_extents(cr, &left, &top, &right, &bottom);
-    return {left, top, right - left, bottom - top};
 }
 
 /// The whole numbers whose multiples of `step` cover a stretch.
@@ -96,7 +89,7 @@ void StampAlong(cairo_t* cr, Motif motif, double size, double step) {
 }
 
 void Diaper(cairo_t* cr, Motif motif, double size, double step) {
-    const Box area = ClipBox(cr);
+    const Box area = ClipBounds(cr);
     const double half = step / 2;
     const Steps rows(area.y, area.height, half);
     const Steps columns(area.x, area.width, half);
@@ -109,7 +102,7 @@ void Diaper(cairo_t* cr, Motif motif, double size, double step) {
 
 void Hatch(cairo_t* cr, double degrees, double step) {
     const Saved saved(cr, {}, degrees);
-    const Box area = ClipBox(cr);
+    const Box area = ClipBounds(cr);
     const Steps rows(area.y, area.height, step);
     for (int row = rows.first; row <= rows.last; ++row) {
         cairo_move_to(cr, area.x, row * step);

@@ -94,8 +94,7 @@ void WoodStock(cairo_t* cr, int seed) {
         const bool broad = line % 6 == 0;
         GrainLine(cr, line, seed);
         SetInk(cr, Rgb(0x96561c, broad ? 0.1 : 0.08 + 0.22 * Hash(line, 4, seed)));
-        cairo_set_line_width(cr, broad ? 6 : 0.7);
-        cairo_stroke(cr);
+        Stroke(cr, broad ? 6 : 0.7);
     }
     Toast(cr, Rgb(0x5a2a08, 0.11));
 }
@@ -122,9 +121,7 @@ void DuskSky(cairo_t* cr) {
 void CasinoPaper(cairo_t* cr, Card card) {
     Ground(cr, kWhite, Rgb(0xf6f7f8));
     RoundedBox(cr, {-32.3, -64.5, 64.6, 129}, 2);
-    SetInk(cr, Rgb(0xfff6d2));
-    cairo_fill_preserve(cr);
-    Stroke(cr, card.IsRed() ? Rgb(0xd8101c) : Rgb(0x14306e), 0.9);
+    FillAndStroke(cr, Rgb(0xfff6d2), card.IsRed() ? Rgb(0xd8101c) : Rgb(0x14306e), 0.9);
 }
 
 void OnyxPaper(cairo_t* cr, Card) {
@@ -135,8 +132,7 @@ void OnyxPaper(cairo_t* cr, Card) {
     Fill(cr, kWhite.Faded(0.035));
     RoundedBox(cr, kSheet, kCornerRadius);
     SetFoil(cr, kSheet, Rgb(0x9aa1ab));
-    cairo_set_line_width(cr, 2.8);
-    cairo_stroke(cr);
+    Stroke(cr, 2.8);
 }
 
 void LuxPaper(cairo_t* cr, Card) {
@@ -202,8 +198,7 @@ void GrandeurPaper(cairo_t* cr, Card card) {
     constexpr std::string_view kPanelHalf =
         "M-52-30C-52-39-64-33-64-42V-85Q-64-93-56-93H-45C-35-93-41-81-31-81H-12Q-4-81 0-85Q4-81 12-81H34"
         "C34-70 41-63 52-63V30";
-    SetInk(cr, card.IsRed() ? Rgb(0x7e1229) : Rgb(0x16244e));
-    cairo_paint(cr);
+    Flood(cr, card.IsRed() ? Rgb(0x7e1229) : Rgb(0x16244e));
     Border(cr, 0.8, kGilt, 1.6);
     BothWaysUp(cr, [&] {
         Tendril(cr, {57, -86}, 90, 20);
@@ -217,9 +212,7 @@ void GrandeurPaper(cairo_t* cr, Card card) {
         Fill(cr, kGilt.Lighter(0.3));
     });
     BothWaysUp(cr, [&] { Path(cr, kPanelHalf); });
-    SetInk(cr, Rgb(0xfffaea));
-    cairo_fill_preserve(cr);
-    Stroke(cr, kGilt, 1.3);
+    FillAndStroke(cr, Rgb(0xfffaea), kGilt, 1.3);
 }
 
 void GloomPaper(cairo_t* cr, Card card) {

@@ -12,23 +12,19 @@ namespace {
 constexpr Ink kIvory = Rgb(0xfbf6e9);
 constexpr double kPastEdge = kChipRadius + 1;
 
-double Brightness(Ink ink) {
-    return 0.3 * ink.r + 0.59 * ink.g + 0.11 * ink.b;
-}
-
 bool IsPale(Ink ink) {
-    return Brightness(ink) > 0.8;
+    return ink.Brightness() > 0.8;
 }
 
 /// The chip's colour, dark enough to be read on a pale inlay.
 Ink DeepInk(const Denomination& chip) {
     const Ink ink = IsPale(chip.body) ? chip.accent : chip.body;
-    return ink.Darker(std::max(0.0, 1 - 0.2 / Brightness(ink)));
+    return ink.Darker(std::max(0.0, 1 - 0.2 / ink.Brightness()));
 }
 
 /// The chip's colour, bright enough to shine on black.
 Ink BrightInk(const Denomination& chip) {
-    const Ink ink = Brightness(chip.body) < 0.2 ? chip.accent : chip.body;
+    const Ink ink = chip.body.Brightness() < 0.2 ? chip.accent : chip.body;
     const double peak = std::max({ink.r, ink.g, ink.b});
     return Ink{ink.r / peak, ink.g / peak, ink.b / peak}.Lighter(0.15);
 }
@@ -128,9 +124,7 @@ void PaintTimberFace(cairo_t* cr, const Denomination& chip) {
     Disc(cr, kPastEdge, chip.body.Mixed(Rgb(0x8a5226), 0.48));
     Radially(cr, 8, 22.5, [&](int) {
         Polygon(cr, {{-8, -kPastEdge}, {8, -kPastEdge}, {0, -36}});
-        SetInk(cr, kMaple);
-        cairo_fill_preserve(cr);
-        Stroke(cr, kBurn.Faded(0.7), 0.6);
+        FillAndStroke(cr, kMaple, kBurn.Faded(0.7), 0.6);
     });
     {
         const Saved turned(cr, {}, -25);
@@ -182,7 +176,7 @@ void PaintNightFace(cairo_t* cr, const Denomination& chip) {
 }
 
 void PaintStandardFace(cairo_t* cr, const Denomination& chip) {
-    const bool light = Brightness(chip.body) > 0.62;
+    const bool light = chip.body.Brightness() > 0.62;
     const Ink print = light ? Rgb(0x20242e) : kWhite;
     Disc(cr, kPastEdge, chip.body);
     Radially(cr, 8, 0, [&](int) { BothSides(cr, [&] { RoundedBox(cr, {1.3, -55, 5.2, 16}, 1.5); }); });

@@ -10,8 +10,7 @@ constexpr double kFrameWidth = 12;
 void StrokeRim(cairo_t* cr, Box box, double radius, Ink top, Ink foot, double width) {
     RoundedBox(cr, box, radius);
     SetLinear(cr, {0, box.y}, {0, box.y + box.height}, {{0, top}, {1, foot}});
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    Stroke(cr, width);
 }
 
 /// A rounded moulding: lit along its crest, dark at both edges.

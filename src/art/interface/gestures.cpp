@@ -48,9 +48,7 @@ void DrawSwing(cairo_t* cr, Point wrist, double degrees) {
         const cairo_matrix_t slant{0.82, 0.2, 0, 1, -4, 2};
         cairo_transform(cr, &slant);
         RoundedBox(cr, {-31, -136, 58, 110}, 9);
-        SetInk(cr, kWhite.Faded(alpha * 0.2));
-        cairo_fill_preserve(cr);
-        Stroke(cr, kWhite.Faded(alpha), 1.4);
+        FillAndStroke(cr, kWhite.Faded(alpha * 0.2), kWhite.Faded(alpha), 1.4);
     }
     DrawHeldPhone(cr, {wrist, degrees, kScale}, Skin::kBare);
     DrawMotionArrow(cr, {Around(wrist, 132, -1.4 * degrees), Around(wrist, 148, 0),

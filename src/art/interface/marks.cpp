@@ -20,10 +20,7 @@ void AddEmblem(Catalogue& catalogue, const std::string& name, double size, const
 
 void AddPlainFills(Catalogue& catalogue) {
     for (const auto& [name, ink] : {std::pair{"white", kWhite}, std::pair{"black", kBlack}}) {
-        catalogue.Add(name, {8, 8}, [fill = ink](cairo_t* cr) {
-            SetInk(cr, fill);
-            cairo_paint(cr);
-        });
+        catalogue.Add(name, {8, 8}, [fill = ink](cairo_t* cr) { Flood(cr, fill); });
     }
     constexpr Size kGradient{192, 8};
     catalogue.Add("whiteGradient", kGradient, [=](cairo_t* cr) {
@@ -78,8 +75,7 @@ void PaintCheckBox(cairo_t* cr) {
     FillDownward(cr, {{0, kBlack.Faded(0.7)}, {1, kBlack.Faded(0.3)}});
     RoundedBox(cr, kBox, 18);
     SetLinear(cr, {0, -45}, {0, 45}, {{0, kWhite}, {1, kWhite.Darker(0.25)}});
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    Stroke(cr, 7);
 }
 
 constexpr Size kOptionColumn{90, 432};

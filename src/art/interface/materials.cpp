@@ -6,12 +6,6 @@
 namespace art {
 namespace {
 
-Box PathBounds(cairo_t* cr) {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    cairo_path_extents(cr, &left, &top, &right, &bottom);
-    return {left, top, right - left, bottom - top};
-}
-
 /// How light sawn wood is at a place, 0 to 1: wandering growth rings, fine fibres and a broad figure.
 double WoodLightness(double along, double across) {
     const double figure = Noise(along / 210, across / 58, 1);
@@ -22,17 +16,10 @@ double WoodLightness(double along, double across) {
     return 0.28 + 0.3 * figure + 0.4 * fibre - 0.28 * ring * ring;
 }
 
-std::uint32_t OpaquePixel(Ink ink) {
-    const auto byte = [](double channel) { return static_cast<std::uint32_t>(channel * 255); };
-    return 0xff000000 | byte(ink.r) << 16 | byte(ink.g) << 8 | byte(ink.b);
-}
-
 /// Wood changes slowly along its grain, so it is sampled sparsely in that direction and stretched.
 void FillWood(cairo_t* cr, const Finish& finish, Grain grain) {
     constexpr double kStepAlong = 6;
-    double pixelX = 1, pixelY = 0;
-    cairo_device_to_user_distance(cr, &pixelX, &pixelY);
-    const double stepAcross = std::max(std::hypot(pixelX, pixelY), 0.5);
+    const double stepAcross = std::max(1 / PixelsPerUnit(cr), 0.5);
     const bool upright = grain == Grain::kUpright;
     const Point step = upright ? Point{stepAcross, kStepAlong} : Point{kStepAlong, stepAcross};
     const Box area = PathBounds(cr).Inset(-kStepAlong);
@@ -58,12 +45,6 @@ void FillWood(cairo_t* cr, const Finish& finish, Grain grain) {
 }
 
 }  // namespace
-
-void FillDownward(cairo_t* cr, std::initializer_list<Stop> stops) {
-    const Box bounds = PathBounds(cr);
-    SetLinear(cr, {0, bounds.y}, {0, bounds.y + bounds.height}, stops);
-    cairo_fill(cr);
-}
 
 void FillFinish(cairo_t* cr, const Finish& finish, Grain grain) {
     if (finish.grained) {

@@ -42,8 +42,6 @@ enum class Grain { kAcross, kUpright };
 void FillFinish(cairo_t* cr, const Finish& finish, Grain grain = Grain::kAcross);
 /// Polished metal: bright at the top of the path, with a reflection near its foot.
 void FillMetal(cairo_t* cr, const Metal& metal);
-/// A gradient from the top of the path to its foot.
-void FillDownward(cairo_t* cr, std::initializer_list<Stop> stops);
 
 /// The soft shadow of a rounded box, `reach` wide and a little lower than the box.
 void DropBoxShadow(cairo_t* cr, Box box, double radius, double reach);

@@ -5,10 +5,6 @@
 namespace art {
 namespace {
 
-constexpr Slices AllRound(double margin) {
-    return {margin, margin, margin, margin};
-}
-
 /// A picture that is one plate with its shadow.
 struct Plaque {
     Size size;
@@ -36,7 +32,7 @@ void AddPlaque(Catalogue& catalogue, const std::string& name, const Plaque& plaq
 
 void AddFamilyPanels(Catalogue& catalogue, const std::string& suffix, const Finish& finish) {
     constexpr Size kBoard{496, 560};
-    const auto paintBoard = [=](cairo_t* cr) { DrawBoard(cr, {0, 0, kBoard.width, kBoard.height}, finish); };
+    const auto paintBoard = [=](cairo_t* cr) { DrawBoard(cr, Whole(kBoard), finish); };
     catalogue.Add("gestureInstruction" + suffix, kBoard, paintBoard, AllRound(kBoardMargin));
     AddPlaque(catalogue, "Top" + suffix, kTopBar, finish.Darker(0.2));
     // Low in its picture: level with the top bar, and clear of the plus sign that sits on its rim.
@@ -83,7 +79,7 @@ constexpr Size kStatsBox{154, 67};
 
 void PaintStatsBox(cairo_t* cr) {
     constexpr double kRadius = 8;
-    const Box box = Box{0, 0, kStatsBox.width, kStatsBox.height}.Inset(1);
+    const Box box = Whole(kStatsBox).Inset(1);
     RoundedBox(cr, box, kRadius);
     FillDownward(cr, {{0, Rgb(0x1c1a17, 0.96)}, {1, Rgb(0x080807, 0.96)}});
     RoundedBox(cr, box, kRadius);

@@ -83,7 +83,7 @@ void DrawRow(cairo_t* cr, const StrategyRow& row, double y) {
 }
 
 void PaintStrategyCard(cairo_t* cr) {
-    constexpr Box kBox{0, 0, kCard.width, kCard.height};
+    constexpr Box kBox = Whole(kCard);
     RoundedBox(cr, kBox, 10);
     Fill(cr, Rgb(0x15110e));
     RoundedBox(cr, kBox.Inset(0.7), 9.3);

@@ -17,14 +17,6 @@ constexpr Size kCountdown{120, 84};
 constexpr double kThumbnailSide = 300;
 constexpr double kThumbnailCorner = 22;
 
-constexpr Box Whole(Size size) {
-    return {0, 0, size.width, size.height};
-}
-
-constexpr Slices AllRound(double margin) {
-    return {margin, margin, margin, margin};
-}
-
 void PaintTitlePlate(cairo_t* cr) {
     constexpr double kMiddle = 28;
     const auto outline = [](cairo_t* pen) {

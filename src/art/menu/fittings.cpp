@@ -65,8 +65,7 @@ void AddButton(Catalogue& catalogue, const std::string& name, Size size, const P
                           pressedScale);
         paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        SetInk(cr, kBlack.Faded(0.25));
-        cairo_paint(cr);
+        Flood(cr, kBlack.Faded(0.25));
     });
 }
 

@@ -18,17 +18,9 @@ struct Stencil {
     Surface coverage;
 };
 
-double PixelsPerUnit(cairo_t* cr) {
-    double x = 1, y = 0;
-    cairo_user_to_device_distance(cr, &x, &y);
-    return std::hypot(x, y);
-}
-
 /// Takes the current path, which is in device pixels: filled, or stroked if `lineWidth` is above 0.
 Stencil CutStencil(cairo_t* cr, double lineWidth) {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    cairo_path_extents(cr, &left, &top, &right, &bottom);
-    const Box area = Box{left, top, right - left, bottom - top}.Inset(-lineWidth / 2 - kMargin);
+    const Box area = PathBounds(cr).Inset(-lineWidth / 2 - kMargin);
     Stencil stencil{{std::floor(area.x), std::floor(area.y)},
                     static_cast<int>(area.width) + 2,
                     static_cast<int>(area.height) + 2,
@@ -38,9 +30,7 @@ Stencil CutStencil(cairo_t* cr, double lineWidth) {
     const Context pen(cairo_create(stencil.coverage.get()));
     cairo_translate(pen.get(), -stencil.origin.x, -stencil.origin.y);
     cairo_set_fill_rule(pen.get(), cairo_get_fill_rule(cr));
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_append_path(pen.get(), path);
-    cairo_path_destroy(path);
+    cairo_append_path(pen.get(), PathCopy(cairo_copy_path(cr)).get());
     cairo_new_path(cr);
     lineWidth > 0 ? Stroke(pen.get(), kWhite, lineWidth) : Fill(pen.get(), kWhite);
     cairo_surface_flush(stencil.coverage.get());
@@ -91,9 +81,7 @@ double FlatTone(double down) {
 std::uint32_t Pixel(const Tones& metal, double tone) {
     const double place = std::clamp(tone, 0.0, 0.999) * static_cast<double>(metal.size() - 1);
     const auto below = static_cast<std::size_t>(place);
-    const Ink ink = metal[below].Mixed(metal[below + 1], place - static_cast<double>(below));
-    const auto level = [](double channel) { return static_cast<std::uint32_t>(channel * 255); };
-    return 0xff000000U | level(ink.r) << 16 | level(ink.g) << 8 | level(ink.b);
+    return OpaquePixel(metal[below].Mixed(metal[below + 1], place - static_cast<double>(below)));
 }
 
 Surface Shade(const Stencil& stencil, double reach, const Tones& metal) {
@@ -139,15 +127,14 @@ void Wire(cairo_t* cr, double width, const Tones& metal) {
 }
 
 void Relief(cairo_t* cr, double bevel, const Tones& metal) {
-    cairo_path_t* path = cairo_copy_path(cr);
+    const PathCopy path(cairo_copy_path(cr));
     Stroke(cr, metal.front().Darker(0.4).Faded(0.7), bevel * 0.6);
     {
         const Saved lowered(cr, {0, bevel * 0.9});
-        cairo_append_path(cr, path);
+        cairo_append_path(cr, path.get());
         Fill(cr, kBlack.Faded(0.4));
     }
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
+    cairo_append_path(cr, path.get());
     Emboss(cr, bevel, metal);
 }
 

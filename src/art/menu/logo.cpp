@@ -54,7 +54,7 @@ Points FlatQuarter(cairo_t* cr) {
 }
 
 /// A quarter and its three mirror images, in order all the way round.
-Points AllRound(const Points& quarter) {
+Points AllFourQuarters(const Points& quarter) {
     Points points;
     for (const double side : {1.0, -1.0}) {
         for (const Point point : quarter) points.push_back({side * point.x, side * point.y - kLift});
@@ -66,7 +66,7 @@ Points AllRound(const Points& quarter) {
 }
 
 void Frame(cairo_t* cr) {
-    for (const Point point : AllRound(FlatQuarter(cr))) cairo_line_to(cr, point.x, point.y);
+    for (const Point point : AllFourQuarters(FlatQuarter(cr))) cairo_line_to(cr, point.x, point.y);
     cairo_close_path(cr);
 }
 
@@ -88,7 +88,7 @@ Points BulbPlaces(cairo_t* cr) {
         places.push_back(
             {std::lerp(line[at].x, line[at + 1].x, share), std::lerp(line[at].y, line[at + 1].y, share)});
     }
-    return AllRound(places);
+    return AllFourQuarters(places);
 }
 
 /// Adds the letters to the path. Light type is made heavier by copies a little above and below.

@@ -134,9 +134,7 @@ void Bow(cairo_t* cr, Ink ink) {
     const Saved saved(cr, {0, 73});
     BothSides(cr, [&] {
         Path(cr, "M2 2L15 19L9 18L7 22L-1 5ZM3-2C10-13 24-14 23-3C23 7 11 6 3 2Z");
-        SetInk(cr, ink);
-        cairo_fill_preserve(cr);
-        Stroke(cr, kGold, 1);
+        FillAndStroke(cr, ink, kGold, 1);
     });
     Disc(cr, 4.5, kGold);
 }

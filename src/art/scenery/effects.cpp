@@ -8,9 +8,7 @@ namespace {
 void GoldSign(cairo_t* cr, void (*shape)(cairo_t*), double reach) {
     Blurred(cr, 4, [&](cairo_t* pen) {
         shape(pen);
-        SetInk(pen, kBlack.Faded(0.6));
-        cairo_fill_preserve(pen);
-        Stroke(pen, kBlack.Faded(0.6), 4);
+        FillAndStroke(pen, kBlack.Faded(0.6), kBlack.Faded(0.6), 4);
     });
     shape(cr);
     SetLinear(cr, {0, -reach}, {0, reach}, {{0, Rgb(0xfff3b8)}, {0.45, Rgb(0xfdd017)}, {1, Rgb(0xc8920e)}});

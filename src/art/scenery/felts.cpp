@@ -42,9 +42,8 @@ void Edge(cairo_t* cr, double radius) {
 
 void StrokeEdge(cairo_t* cr, double radius, double width) {
     Edge(cr, radius);
-    cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_stroke(cr);
+    Stroke(cr, width);
 }
 
 void EdgeLine(cairo_t* cr, double radius, Ink ink, double width) {
@@ -54,15 +53,11 @@ void EdgeLine(cairo_t* cr, double radius, Ink ink, double width) {
 
 /// Fills the band between two radii with a profile that runs from its inner edge to its outer.
 void Band(cairo_t* cr, double inner, double outer, std::initializer_list<Stop> profile) {
-    const Pattern round(cairo_pattern_create_radial(0, 0, inner, 0, 0, outer));
-    for (const auto& [offset, ink] : profile) {
-        cairo_pattern_add_color_stop_rgba(round.get(), offset, ink.r, ink.g, ink.b, ink.a);
-    }
     // In short pieces, because a gradient is worked out for the whole bounding box of a shape.
     constexpr int kPieces = 24;
     const Saved saved(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source(cr, round.get());
+    SetGradient(cr, Pattern(cairo_pattern_create_radial(0, 0, inner, 0, 0, outer)), profile);
     for (int i = 0; i < kPieces; ++i) {
         const Saved turned(cr, {}, 90 + 180 * (i + 0.5) / kPieces);
         RingPiece(cr, inner, outer, 180.0 / kPieces);
@@ -82,15 +77,13 @@ void SetLitCloth(cairo_t* cr, const Felt& felt) {
     constexpr int kRows = static_cast<int>(kPictureSize.height) / kCell;
     const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns, kRows));
     auto* pixel = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(sheet.get()));
-    const auto byte = [](double channel) { return static_cast<std::uint32_t>(channel * 255); };
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const double across = (column * kCell - kDiscCenter.x - kLamp.x) / 560;
             const double along = (row * kCell - kDiscCenter.y - kLamp.y) / 500;
             const double clouding = 0.03 * Noise(column * 0.11, row * 0.11) + 0.025 * Hash(column, row);
             const double light = 0.95 / (1 + 1.25 * (across * across + along * along)) + clouding;
-            const Ink ink = felt.shadedCloth.Mixed(felt.litCloth, light);
-            *pixel++ = byte(ink.r) << 16 | byte(ink.g) << 8 | byte(ink.b);
+            *pixel++ = OpaquePixel(felt.shadedCloth.Mixed(felt.litCloth, light));
         }
     }
     cairo_surface_mark_dirty(sheet.get());

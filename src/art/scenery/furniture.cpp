@@ -100,8 +100,7 @@ void PaintFacePlate(cairo_t* cr) {
     SetLinear(
         cr, {-150, -99}, {-60, 99},
         {{0, kBrass.Lighter(0.4)}, {0.45, kBrass.Darker(0.3)}, {0.7, kBrass}, {1, kBrass.Darker(0.35)}});
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    Stroke(cr, 2.2);
     for (const double side : {-1, 1}) {
         Screw(cr, {-141, side * 88});
         Screw(cr, {-53, side * 88});
@@ -124,8 +123,7 @@ void PaintChipRoll(cairo_t* cr, Box groove, Ink clay, int count) {
     const Saved saved(cr);
     RoundedBox(cr, groove, 4);
     cairo_clip(cr);
-    SetInk(cr, kLacquer.Lighter(0.08));
-    cairo_paint(cr);
+    Flood(cr, kLacquer.Lighter(0.08));
     for (int i = 0; i < count; ++i) {
         const double top = groove.y + groove.height - (i + 1) * kThickness;
         cairo_rectangle(cr, groove.x, top, groove.width, kThickness - 0.8);

@@ -25,9 +25,7 @@ struct Rug {
 
 void Medallion(cairo_t* cr, const Yarn& yarn) {
     WavyCircle(cr, 49, 4, 8);
-    SetInk(cr, yarn.tone);
-    cairo_fill_preserve(cr);
-    Stroke(cr, yarn.thread, 2);
+    FillAndStroke(cr, yarn.tone, yarn.thread, 2);
     Radially(cr, 8, 0, [&](int) { PointedLeaf(cr, {0, -14}, 0, 31, 15); });
     Fill(cr, yarn.thread);
     Radially(cr, 8, 0, [&](int) { PointedLeaf(cr, {0, -19}, 0, 18, 7); });
@@ -85,9 +83,7 @@ void NestedLozenges(cairo_t* cr, const Yarn& yarn) {
 
 void Stud(cairo_t* cr, const Yarn& yarn) {
     Lozenge(cr, 20);
-    SetInk(cr, yarn.ground);
-    cairo_fill_preserve(cr);
-    Stroke(cr, yarn.thread, 1.5);
+    FillAndStroke(cr, yarn.ground, yarn.thread, 1.5);
     Lozenge(cr, 8);
     Fill(cr, yarn.thread);
 }
@@ -132,8 +128,7 @@ constexpr Rug kRugs[] = {
 };
 
 void PaintRug(cairo_t* cr, const Rug& rug) {
-    SetInk(cr, rug.yarn.ground);
-    cairo_paint(cr);
+    Flood(cr, rug.yarn.ground);
     for (const int parity : {0, 1}) {
         for (int row = -1; row <= 2; ++row) {
             for (int column = -1; column <= 2; ++column) {

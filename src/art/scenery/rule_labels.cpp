@@ -56,7 +56,7 @@ Point OnArc(Point straight) {
 
 /// Bends the current path, drawn along the x axis in short pieces, onto the arc.
 void BendPath(cairo_t* cr) {
-    cairo_path_t* path = cairo_copy_path(cr);
+    const PathCopy path(cairo_copy_path(cr));
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         for (int j = 1; j < path->data[i].header.length; ++j) {
             auto& point = path->data[i + j].point;
@@ -65,8 +65,7 @@ void BendPath(cairo_t* cr) {
         }
     }
     cairo_new_path(cr);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
+    cairo_append_path(cr, path.get());
 }
 
 /// Prints a line, smaller if it would be wider than `room`.

@@ -11,11 +11,6 @@ namespace {
 
 constexpr Point kHead{52, 33};
 
-void Ground(cairo_t* cr, Ink ink) {
-    SetInk(cr, ink);
-    cairo_paint(cr);
-}
-
 void JoinStars(cairo_t* cr, const std::vector<Point>& stars, Ink ink, int seed) {
     for (const Point star : stars) cairo_line_to(cr, star.x, star.y);
     Stroke(cr, ink.Faded(0.9), 0.7);
@@ -42,19 +37,18 @@ void GoldHalo(cairo_t* cr, Card) {
 void EngravedSky(cairo_t* cr, Card) {
     Hatch(cr, 0, 2.2);
     SetLinear(cr, {0, 24}, {0, 74}, {{0, Rgb(0x4a3018, 0)}, {1, Rgb(0x4a3018, 0.8)}});
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke(cr);
+    Stroke(cr, 0.5);
 }
 
 void Damask(cairo_t* cr, Card card) {
-    Ground(cr, card.IsRed() ? Rgb(0xf3d9d0) : Rgb(0xd5e0e8));
+    Flood(cr, card.IsRed() ? Rgb(0xf3d9d0) : Rgb(0xd5e0e8));
     Diaper(cr, kLily, 7, 14);
     Fill(cr, kWhite.Faded(0.55));
 }
 
 void FullMoon(cairo_t* cr, Card card) {
     const Ink moon = card.IsRed() ? Rgb(0xf08cb4) : Rgb(0xcdb8f2);
-    Ground(cr, Rgb(0x1a0c30, 0.75));
+    Flood(cr, Rgb(0x1a0c30, 0.75));
     SetRadial(cr, kHead, 52,
               {{0, moon}, {0.55, moon.Faded(0.8)}, {0.57, moon.Faded(0.3)}, {1, moon.Faded(0)}});
     cairo_paint(cr);
@@ -64,7 +58,7 @@ void FullMoon(cairo_t* cr, Card card) {
 
 void Glade(cairo_t* cr, Card card) {
     const Ink ground = card.IsRed() ? Rgb(0xf0dca4) : Rgb(0xcfe0b8);
-    Ground(cr, ground);
+    Flood(cr, ground);
     Path(cr, "M6 76Q4 52 14 36M20 66Q18 50 26 38");
     Sprig(cr, ground.Mixed(Rgb(0x4f7a3a), 0.4), 8);
 }

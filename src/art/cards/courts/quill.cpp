@@ -9,21 +9,16 @@ constexpr double kHatchStep = 2.1;
 /// Inks lighter than this are left unhatched in an engraving.
 constexpr double kPalestHatched = 0.4;
 
-double Darkness(Ink ink) {
-    return 1 - (0.3 * ink.r + 0.59 * ink.g + 0.11 * ink.b);
-}
-
 /// Calls `draw` clipped to the current path, which is still there afterwards.
 template <typename Draw>
 void Inside(cairo_t* cr, const Draw& draw) {
-    cairo_path_t* path = cairo_copy_path(cr);
+    const PathCopy path(cairo_copy_path(cr));
     {
         const Saved saved(cr);
         cairo_clip(cr);
         draw();
     }
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
+    cairo_append_path(cr, path.get());
 }
 
 }  // namespace
@@ -80,7 +75,7 @@ Ink Quill::MotifInk(Weave weave) const {
 void Quill::FillKeepingPath(Tone tone) const {
     SetInk(cr_, Solid(tone));
     cairo_fill_preserve(cr_);
-    const double darkness = Darkness(palette_->*tone);
+    const double darkness = 1 - (palette_->*tone).Brightness();
     if (!palette_->engraved || darkness < kPalestHatched) return;
     Inside(cr_, [&] {
         Hatch(cr_, tone == tone::kRed ? 50 : -35, kHatchStep);
