@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "art/canvas.h"
+#include "art/stations.h"
 
 /// The ornaments that robes, borders, aces and backs share. Unless it takes an ink, each adds to the path.
 namespace art::cards {
@@ -31,15 +31,6 @@ inline constexpr Motif kLily =
     "M0-5Q2.4-2 .6 1C2-3 6-1 3.6 1.8Q3 0 1 2L2 4 .5 3.2 0 5-.5 3.2-2 4-1 2Q-3 0-3.6 1.8C-6-1-2-3-.6 1Q-2.4-2 0-5Z";
 
 inline constexpr Ink kGoldLeaf = Rgb(0xd4a53a);
-
-/// A place on a path, and the way the path runs there in degrees clockwise from the right.
-struct Station {
-    Point at;
-    double heading = 0;
-};
-
-/// Uses up the current path and gives evenly spread places on each of its runs, about `step` apart.
-std::vector<Station> Stations(cairo_t* cr, double step);
 
 void Stamp(cairo_t* cr, Motif motif, Point center, double size, double degrees = 0);
 

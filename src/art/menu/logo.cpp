@@ -7,6 +7,7 @@
 #include "art/lettering.h"
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
+#include "art/stations.h"
 
 namespace art::menu {
 namespace {
@@ -41,18 +42,6 @@ constexpr double kLift = 1.5;
 
 using Points = std::vector<Point>;
 
-Points FlatQuarter(cairo_t* cr) {
-    Path(cr, kQuarter);
-    cairo_path_t* path = cairo_copy_path_flat(cr);
-    cairo_new_path(cr);
-    Points points;
-    for (int at = 0; at < path->num_data; at += path->data[at].header.length) {
-        points.push_back({path->data[at + 1].point.x, path->data[at + 1].point.y});
-    }
-    cairo_path_destroy(path);
-    return points;
-}
-
 /// A quarter and its three mirror images, in order all the way round.
 Points AllFourQuarters(const Points& quarter) {
     Points points;
@@ -66,28 +55,17 @@ Points AllFourQuarters(const Points& quarter) {
 }
 
 void Frame(cairo_t* cr) {
-    for (const Point point : AllFourQuarters(FlatQuarter(cr))) cairo_line_to(cr, point.x, point.y);
+    Path(cr, kQuarter);
+    for (const Point point : AllFourQuarters(TakePolylines(cr).front())) cairo_line_to(cr, point.x, point.y);
     cairo_close_path(cr);
 }
 
 /// Evenly spaced along the frame.
 Points BulbPlaces(cairo_t* cr) {
-    constexpr int kPerQuarter = 15;
-    const Points line = FlatQuarter(cr);
-    std::vector<double> lengths{0};
-    for (std::size_t at = 1; at < line.size(); ++at) {
-        lengths.push_back(lengths.back() +
-                          std::hypot(line[at].x - line[at - 1].x, line[at].y - line[at - 1].y));
-    }
+    constexpr double kSpacing = 17;
+    Path(cr, kQuarter);
     Points places;
-    std::size_t at = 0;
-    for (int bulb = 0; bulb < kPerQuarter; ++bulb) {
-        const double wanted = lengths.back() * (bulb + 0.5) / kPerQuarter;
-        while (lengths[at + 1] < wanted) ++at;
-        const double share = (wanted - lengths[at]) / (lengths[at + 1] - lengths[at]);
-        places.push_back(
-            {std::lerp(line[at].x, line[at + 1].x, share), std::lerp(line[at].y, line[at + 1].y, share)});
-    }
+    for (const Station& station : Stations(cr, kSpacing)) places.push_back(station.at);
     return AllFourQuarters(places);
 }
 
