@@ -8,15 +8,6 @@ namespace {
 
 constexpr int kTileSide = 192;
 
-/// Each about 20 high, centred on the origin.
-constexpr const char* kSuitPaths[] = {
-    "M0-10C3-5 9-2.5 9 2C9 7 3 8 .9 4.2Q1.2 8 3.5 10H-3.5Q-1.2 8-.9 4.2C-3 8-9 7-9 2C-9-2.5-3-5 0-10Z",
-    "M0 9.5C-3 4-9.5 1-9.5-4C-9.5-10-2-11 0-5C2-11 9.5-10 9.5-4C9.5 1 3 4 0 9.5Z",
-    "M0-10C5-10 6-4.5 2.5-1.5C7-4.5 10-1 9.5 2.5C9 7.5 2.5 8 .9 3.5Q1.2 8 3.5 10H-3.5"
-    "Q-1.2 8-.9 3.5C-2.5 8-9 7.5-9.5 2.5C-10-1-7-4.5-2.5-1.5C-6-4.5-5-10 0-10Z",
-    "M0-10Q3.3-4.5 8 0Q3.3 4.5 0 10Q-3.3 4.5-8 0Q-3.3-4.5 0-10Z",
-};
-
 constexpr double FromUp(double degrees) {
     return Radians(degrees - 90);
 }
@@ -88,11 +79,6 @@ void PointedLeaf(cairo_t* cr, Point stalk, double degrees, double length, double
     const Saved saved(cr, stalk, degrees);
     cairo_scale(cr, width, length);
     Path(cr, "M0 0C.7-.2 .6-.65 0-1C-.6-.65-.7-.2 0 0Z");
-}
-
-void SuitMark(cairo_t* cr, int suit, Point center, double size) {
-    const Saved saved(cr, center, 0, size / 20);
-    Path(cr, kSuitPaths[suit % 4]);
 }
 
 void Disc(cairo_t* cr, double radius, Ink ink) {

@@ -11,8 +11,6 @@ namespace art {
 inline constexpr Ink kBrass = Rgb(0xd9b45a);
 inline constexpr Ink kSteel = Rgb(0xb9c0c8);
 
-enum SuitNumber { kSpade, kHeart, kClub, kDiamond };
-
 /// Calls `draw` with its index `count` times, turned evenly about the origin from `startDegrees` on.
 void Radially(cairo_t* cr, int count, double startDegrees, const std::function<void(int)>& draw);
 
@@ -35,8 +33,6 @@ void RingPiece(cairo_t* cr, double innerRadius, double outerRadius, double degre
 void WavyCircle(cairo_t* cr, double radius, double depth, int waves);
 /// A pointed leaf that grows from `stalk` towards `degrees`.
 void PointedLeaf(cairo_t* cr, Point stalk, double degrees, double length, double width);
-/// The sign of a `SuitNumber` (higher numbers go round again), `size` high.
-void SuitMark(cairo_t* cr, int suit, Point center, double size);
 
 // Painted about the origin.
 

@@ -199,11 +199,10 @@ void MinimalBack(cairo_t* cr) {
     Field(cr, kSheet.Inset(12), kDot, 3.4, 16, kWhite.Faded(0.5));
     Stamp(cr, "M0-5 5 0 0 5-5 0Z", {}, 80);
     Fill(cr, kWhite);
-    double degrees = 0;
-    for (const Suit suit : {Suit::kSpades, Suit::kHearts, Suit::kClubs, Suit::kDiamonds}) {
-        const Saved saved(cr, Around({}, 16, degrees), 0, 0.16);
+    for (int i = 0; i < 4; ++i) {
+        const Suit suit = SuitInTurn(i);
+        const Saved saved(cr, Around({}, 16, 90.0 * i), 0, 0.16);
         FlatPip(cr, {kRoundPips[suit], suit, Card{kAce, suit}.IsRed() ? Rgb(0xee4f48) : Rgb(0x263043)});
-        degrees += 90;
     }
 }
 

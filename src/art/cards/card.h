@@ -1,16 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "art/canvas.h"
 #include "art/motifs.h"
+#include "art/suits.h"
 
 /// The decks. A card is painted about its own middle, so half a turn maps it onto itself.
 namespace art::cards {
-
-enum class Suit { kClubs, kDiamonds, kHearts, kSpades };
-
-inline constexpr std::array kSuits{Suit::kClubs, Suit::kDiamonds, Suit::kHearts, Suit::kSpades};
 
 inline constexpr int kAce = 1;
 inline constexpr int kJack = 11;
@@ -25,19 +20,6 @@ struct Card {
     constexpr bool IsRed() const { return suit == Suit::kDiamonds || suit == Suit::kHearts; }
     /// Differs from card to card, so that no two share their grain, stains or stars.
     constexpr int Seed() const { return static_cast<int>(suit) * kKing + rank; }
-};
-
-/// One value for each suit, in the order of `Suit`.
-template <typename T>
-struct BySuit {
-    T clubs{};
-    T diamonds{};
-    T hearts{};
-    T spades{};
-
-    constexpr const T& operator[](Suit suit) const {
-        return *std::array{&clubs, &diamonds, &hearts, &spades}[static_cast<int>(suit)];
-    }
 };
 
 /// The card without its shadow.

@@ -7,15 +7,7 @@
 
 namespace art::cards {
 
-/// The right half of each suit sign, from its top to its foot, in a square of side 100 about the origin.
-using PipShapes = BySuit<std::string_view>;
-
-inline constexpr PipShapes kClassicPips{
-    "M0-50C22-50 29-25 13-9C29-19 47-8 47 10C47 34 15 40 4 17C4 33 9 44 18 50H0",
-    "M0-52Q17-23 39 0Q17 23 0 52",
-    "M0-26C3-40 12-47 23-47C37-47 45-36 45-22C45 4 14 20 0 50",
-    "M0-52C12-27 43-13 43 12C43 36 13 40 4 20C4 34 9 44 18 50H0",
-};
+// The signs of the other decks.
 
 inline constexpr PipShapes kRoundPips{
     "M0-48C13-48 23-38 23-25C23-20 21.5-16 19-12.5C36-16 48-4 48 10C48 23 38 33 25 33C15 33 7 27 3 19L14 48H0",

@@ -5,6 +5,7 @@
 
 #include "art/lettering.h"
 #include "art/motifs.h"
+#include "art/suits.h"
 
 namespace art {
 namespace {
@@ -54,7 +55,7 @@ void PaintClassicFace(cairo_t* cr, const Denomination& chip) {
     const Ink spot = IsPale(chip.body) ? chip.accent : kIvory;
     Disc(cr, kPastEdge, chip.body);
     Radially(cr, 6, 0, [&](int) { cairo_rectangle(cr, -8, -kPastEdge, 16, 12.5); });
-    Radially(cr, 6, 30, [&](int i) { SuitMark(cr, i, {0, -43}, 8); });
+    Radially(cr, 6, 30, [&](int i) { SuitMark(cr, SuitInTurn(i), {0, -43}, 8); });
     Radially(cr, 12, 0, [&](int) { RingPiece(cr, 33.2, 35.2, 17); });
     Fill(cr, spot);
     Clay(cr, 0.5);
@@ -76,7 +77,7 @@ void PaintOnyxFace(cairo_t* cr, const Denomination& chip) {
         RingPiece(cr, 38, kPastEdge, 7);
         Fill(cr, kStone);
     });
-    Radially(cr, 4, 0, [&](int) { SuitMark(cr, kDiamond, {0, -43.5}, 10); });
+    Radially(cr, 4, 0, [&](int) { SuitMark(cr, Suit::kDiamonds, {0, -43.5}, 10); });
     Fill(cr, BrightInk(chip));
     Circle(cr, {}, 36);
     SetLinear(cr, {0, -36}, {0, 36}, {{0, kStone.Lighter(0.12)}, {0.5, kStone}, {1, kStone.Darker(0.6)}});
@@ -102,7 +103,7 @@ void PaintLegacyFace(cairo_t* cr, const Denomination& chip) {
     for (const auto& [lift, ink] : {std::pair{0.7, clay.Lighter(0.3)}, std::pair{0.0, clay.Darker(0.45)}}) {
         const Saved shifted(cr, {0, lift});
         Radially(cr, 18, 0, [&](int i) {
-            if (i % 6 >= 2 && i % 6 <= 4) SuitMark(cr, i, {0, -43}, 8.5);
+            if (i % 6 >= 2 && i % 6 <= 4) SuitMark(cr, SuitInTurn(i), {0, -43}, 8.5);
         });
         Fill(cr, ink);
     }

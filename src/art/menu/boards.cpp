@@ -4,6 +4,7 @@
 #include "art/interface/board.h"
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
+#include "art/suits.h"
 
 namespace art::menu {
 namespace {
@@ -30,7 +31,7 @@ void PaintTitlePlate(cairo_t* cr) {
     FillFinish(cr, kBlackLacquer);
     outline(cr);
     Wire(cr, 2.6);
-    for (const double x : {22.0, kTitlePlate.width - 22}) SuitMark(cr, kDiamond, {x, kMiddle}, 10);
+    for (const double x : {22.0, kTitlePlate.width - 22}) SuitMark(cr, Suit::kDiamonds, {x, kMiddle}, 10);
     Emboss(cr, 1.5);
 }
 

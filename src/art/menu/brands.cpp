@@ -4,6 +4,7 @@
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
 #include "art/menu/tile.h"
+#include "art/suits.h"
 #include "art/svg.h"
 
 namespace art::menu {
@@ -27,7 +28,7 @@ void PaintRaven(cairo_t* cr) {
     }
     Path(cr, "M6-8Q18-10 29-6M-20 12Q-12 18-10 32M-23 23Q-19 26-18 31");
     Stroke(cr, kGoldLeaf[3], 1.1);
-    SuitMark(cr, kDiamond, {-2, -13}, 7.5);
+    SuitMark(cr, Suit::kDiamonds, {-2, -13}, 7.5);
     Fill(cr, kGoldLeaf[4]);
     Circle(cr, {}, kRadius - 4);
     Stroke(cr, kEbony.Darker(0.6), 1.6);

@@ -2,6 +2,7 @@
 
 #include "art/lettering.h"
 #include "art/menu/fittings.h"
+#include "art/suits.h"
 
 namespace art::menu::emblem {
 namespace {
@@ -49,7 +50,7 @@ void ShoppingBag(cairo_t* cr) {
     RaisedPath(cr, "M-22-12H22L27 27Q27 31 23 31H-23Q-27 31-27 27Z");
     Circle(cr, {-11, -4}, 2.6);
     Circle(cr, {11, -4}, 2.6);
-    SuitMark(cr, kSpade, {0, 13}, 25);
+    SuitMark(cr, Suit::kSpades, {0, 13}, 25);
     Fill(cr, kEngraving);
     Path(cr, "M-11-4C-16-40 16-40 11-4");
     Stroke(cr, kEngraving, 4.8);
@@ -102,7 +103,7 @@ void Crown(cairo_t* cr, Point foot, double scale) {
     const Saved saved(cr, foot, 0, scale);
     for (const Point pearl : {Point{-17, -18}, Point{0, -23}, Point{17, -18}}) Circle(cr, pearl, 2.6);
     RaisedPath(cr, "M-13 0L-17-17L-7-10L0-22L7-10L17-17L13 0Z");
-    SuitMark(cr, kDiamond, {0, -6.5}, 8);
+    SuitMark(cr, Suit::kDiamonds, {0, -6.5}, 8);
     Fill(cr, kRuby);
 }
 

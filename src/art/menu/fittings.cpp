@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/suits.h"
+
 namespace art::menu {
 namespace {
 
@@ -49,7 +51,7 @@ void ChipFace(cairo_t* cr, Ink ink, double turn) {
     Fill(cr, kIvory);
     Disc(cr, 0.62, ink.Darker(0.3));
     Ring(cr, 0.62, kLamplight, 0.06);
-    SuitMark(cr, kSpade, {}, 0.8);
+    SuitMark(cr, Suit::kSpades, {}, 0.8);
     Fill(cr, kLamplight.Lighter(0.3));
     cairo_arc(cr, 0, 0, 0.98, 0, kPi);
     Stroke(cr, kWhite.Faded(0.35), 0.04);

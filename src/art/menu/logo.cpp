@@ -8,6 +8,7 @@
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
 #include "art/stations.h"
+#include "art/suits.h"
 
 namespace art::menu {
 namespace {
@@ -128,8 +129,8 @@ void PaintOrnaments(cairo_t* cr, const Title& title) {
     constexpr double kInnerReach = 224;
     const double reach = TextWidth(title.text, title.lettering) / 2;
     const double size = std::min((kInnerReach - reach) * 0.52, 30.0);
-    SuitMark(cr, kSpade, {-(reach + kInnerReach) / 2, -kLift}, size);
-    SuitMark(cr, kHeart, {(reach + kInnerReach) / 2, -kLift}, size);
+    SuitMark(cr, Suit::kSpades, {-(reach + kInnerReach) / 2, -kLift}, size);
+    SuitMark(cr, Suit::kHearts, {(reach + kInnerReach) / 2, -kLift}, size);
     Relief(cr, 1.6, kBrightGold);
     Sparkle(cr, {-192, -45}, 14);
     Sparkle(cr, {192, 42}, 11);

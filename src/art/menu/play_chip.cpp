@@ -3,6 +3,7 @@
 
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
+#include "art/suits.h"
 
 namespace art::menu {
 namespace {
@@ -30,7 +31,8 @@ void GoldRing(cairo_t* cr, double radius, double width) {
 }
 
 void PaintRim(cairo_t* cr) {
-    constexpr int kSuits[] = {kSpade, kHeart, kClub, kSpade, kDiamond, kClub};
+    constexpr Suit kSigns[] = {Suit::kSpades, Suit::kHearts,   Suit::kClubs,
+                               Suit::kSpades, Suit::kDiamonds, Suit::kClubs};
     Circle(cr, {}, kRadius - 1);
     SetRadial(cr, {}, kRadius,
               {{0.72, kRuby.Darker(0.4)}, {0.8, kRuby}, {0.92, kRuby}, {1, kRuby.Darker(0.35)}});
@@ -44,7 +46,7 @@ void PaintRim(cairo_t* cr) {
         RingPiece(cr, kBandRadius, kRadius - 1, 12.8);
         Fill(cr, kEbony.Darker(0.5));
         const Saved between(cr, {}, 180.0 / kLights);
-        SuitMark(cr, kSuits[light], {0, -113}, 19);
+        SuitMark(cr, kSigns[light], {0, -113}, 19);
         Relief(cr, 1.3);
     }
     GoldRing(cr, kRadius - 2, 3.4);

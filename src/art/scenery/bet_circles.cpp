@@ -1,5 +1,6 @@
 #include "art/motifs.h"
 #include "art/scenery/scenery.h"
+#include "art/suits.h"
 
 namespace art {
 namespace {
@@ -21,7 +22,7 @@ void Beads(cairo_t* cr, double radius, int count, Ink ink) {
 }
 
 /// A faint suit in a rosette, which the chips cover.
-void Emblem(cairo_t* cr, SuitNumber suit, Ink ink) {
+void Emblem(cairo_t* cr, Suit suit, Ink ink) {
     SuitMark(cr, suit, {0, -1}, 38);
     Fill(cr, ink.Faded(0.4));
     Radially(cr, 2, 0, [&](int i) {
@@ -69,7 +70,7 @@ void Rose(cairo_t* cr, Point center, double radius, Ink ink) {
 void PaintPlain(cairo_t* cr) {
     DoubleRing(cr, kRingRadius + 7, kGold);
     Beads(cr, kRingRadius - 4, 48, kGold.Faded(0.7));
-    Emblem(cr, kSpade, kGold);
+    Emblem(cr, Suit::kSpades, kGold);
 }
 
 void PaintSilverWreath(cairo_t* cr) {
@@ -77,14 +78,14 @@ void PaintSilverWreath(cairo_t* cr) {
     Laurel(cr, 26, kSilver);
     Star(cr, {0, -75}, 5, 8, 3.3);
     Fill(cr, kSilver);
-    Emblem(cr, kClub, kSilver);
+    Emblem(cr, Suit::kClubs, kSilver);
 }
 
 void PaintGoldWreath(cairo_t* cr) {
     const Saved smaller(cr, {}, 0, 0.94);
     DoubleRing(cr, kRingRadius - 2, kGold);
     Laurel(cr, 32, kGold);
-    Emblem(cr, kDiamond, kGold);
+    Emblem(cr, Suit::kDiamonds, kGold);
     const Saved crown(cr, {0, -76});
     Path(cr, "M-11 4L-14-8L-6-2L0-11L6-2L14-8L11 4ZM-11 6H11V9H-11Z");
     Fill(cr, kGold);
@@ -106,7 +107,7 @@ void PaintRoseWreath(cairo_t* cr) {
         });
         Rose(cr, {0, -77}, 12.5, kPetal);
     });
-    Emblem(cr, kHeart, kPetal);
+    Emblem(cr, Suit::kHearts, kPetal);
 }
 
 void PaintSunburst(cairo_t* cr) {
@@ -116,7 +117,7 @@ void PaintSunburst(cairo_t* cr) {
         cairo_rectangle(cr, -0.6, -68, 1.2, i % 9 == 1 || i % 9 == 8 ? -4 : -9);
     });
     Fill(cr, kSilver);
-    Emblem(cr, kSpade, kSilver);
+    Emblem(cr, Suit::kSpades, kSilver);
 }
 
 void HollyLeaf(cairo_t* cr, Point stalk, double degrees, Ink ink) {

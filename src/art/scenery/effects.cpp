@@ -1,5 +1,6 @@
 #include "art/motifs.h"
 #include "art/scenery/scenery.h"
+#include "art/suits.h"
 
 namespace art {
 namespace {
@@ -36,7 +37,7 @@ void PaintRefresh(cairo_t* cr) {
     SetRadial(cr, {}, 88, {{0.6, kBlack.Faded(0.6)}, {1, kBlack.Faded(0)}});
     cairo_paint(cr);
     GoldSign(cr, ChasingArrows, 70);
-    Radially(cr, 4, 0, [&](int suit) { SuitMark(cr, suit, {0, -16}, 19); });
+    Radially(cr, 4, 0, [&](int i) { SuitMark(cr, SuitInTurn(i), {0, -16}, 19); });
     Fill(cr, kWhite);
 }
 

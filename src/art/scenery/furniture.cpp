@@ -1,5 +1,6 @@
 #include "art/motifs.h"
 #include "art/scenery/scenery.h"
+#include "art/suits.h"
 
 namespace art {
 namespace {
@@ -105,7 +106,7 @@ void PaintFacePlate(cairo_t* cr) {
         Screw(cr, {-141, side * 88});
         Screw(cr, {-53, side * 88});
         const Saved emblem(cr, {-100, side * 70}, 90);
-        SuitMark(cr, kSpade, {}, 20);
+        SuitMark(cr, Suit::kSpades, {}, 20);
         Fill(cr, kBrass.Faded(0.85));
     }
 }

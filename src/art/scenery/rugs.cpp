@@ -1,5 +1,6 @@
 #include "art/motifs.h"
 #include "art/scenery/scenery.h"
+#include "art/suits.h"
 
 namespace art {
 namespace {
@@ -114,7 +115,7 @@ void FourSuits(cairo_t* cr, const Yarn& yarn) {
     Fill(cr, yarn.tone);
     Lozenge(cr, kHalf);
     Stroke(cr, yarn.thread, 2);
-    Radially(cr, 4, 0, [&](int suit) { SuitMark(cr, suit, {0, -30}, 28); });
+    Radially(cr, 4, 0, [&](int i) { SuitMark(cr, SuitInTurn(i), {0, -30}, 28); });
     Star(cr, {}, 4, 9, 3);
     Fill(cr, yarn.thread);
 }

@@ -4,6 +4,7 @@
 #include "art/lettering.h"
 #include "art/motifs.h"
 #include "art/scenery/scenery.h"
+#include "art/suits.h"
 
 namespace art {
 namespace {
@@ -109,8 +110,8 @@ void PaintInsurance(cairo_t* cr, const Wording& wording, const char* text) {
     Stroke(cr, kGoldPrint.Faded(0.6), 0.8);
     PrintLine(cr, text, {wording.capitalsFont, 22, 3, 0, wording.language}, 350, kIvoryPrint);
     constexpr double kSuitPlaces[] = {-226, -203, 203, 226};
-    constexpr SuitNumber kSuits[] = {kSpade, kHeart, kDiamond, kClub};
-    for (int i = 0; i < 4; ++i) SuitMark(cr, kSuits[i], {kSuitPlaces[i], 0}, 15);
+    constexpr Suit kSigns[] = {Suit::kSpades, Suit::kHearts, Suit::kDiamonds, Suit::kClubs};
+    for (int i = 0; i < 4; ++i) SuitMark(cr, kSigns[i], {kSuitPlaces[i], 0}, 15);
     BendPath(cr);
     Fill(cr, kGoldPrint);
 }
