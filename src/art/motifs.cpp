@@ -119,6 +119,13 @@ void Sparkle(cairo_t* cr, Point center, double radius) {
     }
 }
 
+void DiscShadow(cairo_t* cr, Point center, double radius) {
+    Circle(cr, center, radius);
+    SetRadial(cr, center, radius,
+              {{0.85, kBlack.Faded(0.6)}, {0.93, kBlack.Faded(0.2)}, {1, kBlack.Faded(0)}});
+    cairo_fill(cr);
+}
+
 void StraightGrain(cairo_t* cr, Box area, Ink dark, double spacing, int seed) {
     constexpr int kSteps = 16;
     for (int line = 0; line * spacing < area.height; ++line) {

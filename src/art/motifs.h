@@ -41,12 +41,14 @@ void Ring(cairo_t* cr, double radius, Ink ink, double width);
 /// A polished ring that catches the light from above.
 void MetalRing(cairo_t* cr, double radius, Ink metal, double width);
 
-// Light.
+// Light and shade.
 
 /// It fades from `ink` at `center` to nothing at `radius`.
 void Halo(cairo_t* cr, Point center, double radius, Ink ink);
 /// A white glint with four long points and four short ones.
 void Sparkle(cairo_t* cr, Point center, double radius);
+/// The soft shadow of a disc that is a little smaller than `radius`.
+void DiscShadow(cairo_t* cr, Point center, double radius);
 
 // Textures.
 

@@ -104,8 +104,7 @@ void Tendril(cairo_t* cr, Point root, double heading, double length) {
 }
 
 void Leaf(cairo_t* cr, Point root, double heading, double length) {
-    const Saved saved(cr, root, heading, length / 10);
-    Path(cr, "M0 0C2-3 6.6-2.6 10 0C6.6 2.6 2 3 0 0Z");
+    PointedLeaf(cr, root, heading + 90, length, 0.43 * length);
 }
 
 void Sprig(cairo_t* cr, Ink ink, double leafLength) {

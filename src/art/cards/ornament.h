@@ -53,7 +53,7 @@ void Guilloche(cairo_t* cr, double innerRadius, double outerRadius, int lobes, i
 /// `length`, else the other way.
 void Tendril(cairo_t* cr, Point root, double heading, double length);
 
-/// A pointed leaf that grows from `root`.
+/// A slender leaf that grows from `root`, at a `heading` like that of a station.
 void Leaf(cairo_t* cr, Point root, double heading, double length);
 
 /// Uses up the current path as a stem with leaves to either side.

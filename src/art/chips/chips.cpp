@@ -67,18 +67,11 @@ void LayFace(cairo_t* cr, const Pattern& face) {
     cairo_fill(cr);
 }
 
-void PaintShadow(cairo_t* cr, Point center, double radius) {
-    Circle(cr, center, radius);
-    SetRadial(cr, center, radius,
-              {{0.86, kBlack.Faded(0.6)}, {0.93, kBlack.Faded(0.2)}, {1, kBlack.Faded(0)}});
-    cairo_fill(cr);
-}
-
 /// On the felt a chip may lie at any angle, so its light and shadow are the same all round.
 void PaintOnFelt(cairo_t* cr, Face face, const Denomination& chip) {
     constexpr double kShadowRadius = 56;
     const Saved saved(cr, {kOnFelt.width / 2, kOnFelt.height / 2}, 0, kOnFelt.width / 2 / kShadowRadius);
-    PaintShadow(cr, {}, kShadowRadius);
+    DiscShadow(cr, {}, kShadowRadius);
     LayFace(cr, MakeFace(cr, face, chip));
 }
 
@@ -87,7 +80,7 @@ void PaintInRack(cairo_t* cr, Face face, const Denomination& chip) {
     constexpr double kHalfSide = 55;
     constexpr double kThickness = 3.5;
     const Saved saved(cr, {kInRack.width / 2, kInRack.height / 2}, 0, kInRack.width / 2 / kHalfSide);
-    PaintShadow(cr, {0, 1}, kHalfSide - 1);
+    DiscShadow(cr, {0, 1}, kHalfSide - 1);
     cairo_translate(cr, 0, -1);
     const Pattern top = MakeFace(cr, face, chip);
     {

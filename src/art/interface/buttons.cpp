@@ -1,5 +1,6 @@
 #include "art/interface/groups.h"
 #include "art/interface/round_button.h"
+#include "art/motifs.h"
 
 namespace art {
 namespace {
@@ -67,8 +68,7 @@ constexpr double kDrawerFaceRadius = 22.5;
 
 /// The drawer's button turns over as it opens, so it is lit evenly; the bevel laid over it stays put.
 void PaintDrawerButton(cairo_t* cr, const Finish& finish) {
-    SetRadial(cr, kDrawerCenter, kDrawerSize / 2, {{0.85, kBlack.Faded(0.6)}, {1, kBlack.Faded(0)}});
-    cairo_paint(cr);
+    DiscShadow(cr, kDrawerCenter, kDrawerSize / 2);
     Circle(cr, kDrawerCenter, kDrawerRadius);
     Fill(cr, finish.trim.mid);
     Circle(cr, kDrawerCenter, kDrawerFaceRadius);

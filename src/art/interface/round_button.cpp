@@ -1,22 +1,15 @@
 #include "art/interface/round_button.h"
 
 #include "art/interface/emblem.h"
+#include "art/motifs.h"
 
 namespace art {
 namespace {
 
-// The button is drawn about the origin, in a square 100 wide.
+// The button is drawn about the origin, in the emblems' square.
 constexpr double kBezelRadius = 45.5;
 constexpr double kFaceRadius = 38.5;
 constexpr double kEmblemSize = 50;
-
-void DrawShadow(cairo_t* cr, double drop) {
-    const double radius = 50 - drop / 2;
-    SetRadial(cr, {0, drop}, radius,
-              {{0.84, kBlack.Faded(0.6)}, {0.93, kBlack.Faded(0.2)}, {1, kBlack.Faded(0)}});
-    Circle(cr, {0, drop}, radius);
-    cairo_fill(cr);
-}
 
 void DrawBezel(cairo_t* cr, const Metal& metal) {
     Circle(cr, {}, kBezelRadius);
@@ -45,9 +38,10 @@ void DrawFace(cairo_t* cr, const Finish& finish, bool pressed) {
 }  // namespace
 
 void DrawRoundButton(cairo_t* cr, Box box, const RoundButton& button) {
-    const Saved square(cr, box.Center(), 0, box.width / 100);
+    const Saved square(cr, box.Center(), 0, box.width / kEmblemSide);
     const Saved travel(cr, {0, button.pressed ? 0 : -1.5}, 0, button.pressed ? 0.96 : 1);
-    DrawShadow(cr, button.pressed ? 1 : 3);
+    const double drop = button.pressed ? 1 : 3;
+    DiscShadow(cr, {0, drop}, (kEmblemSide - drop) / 2);
     DrawBezel(cr, button.finish.trim);
     DrawFace(cr, button.finish, button.pressed);
     if (button.emblem.empty()) return;

@@ -23,8 +23,7 @@ constexpr Badge kBadges[] = {
 
 void PaintPlate(cairo_t* cr, const Badge& badge) {
     constexpr double kFaceRadius = 20;
-    SetRadial(cr, {}, kBadgeSize.width / 2, {{0.85, kBlack.Faded(0.6)}, {1, kBlack.Faded(0)}});
-    cairo_paint(cr);
+    DiscShadow(cr, {}, kBadgeSize.width / 2);
     Disc(cr, kPlateRadius, badge.face.Darker(0.75));
     Radially(cr, 20, 0, [&](int) { cairo_rectangle(cr, -0.4, -kTrackRadius - 1.5, 0.8, 3); });
     Fill(cr, badge.metal.Faded(0.3));
