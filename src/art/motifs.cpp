@@ -46,11 +46,15 @@ void BothSides(cairo_t* cr, const std::function<void()>& draw) {
     }
 }
 
-Painter Centred(double side, Painter paint) {
+Painter InSquare(double side, Painter paint) {
     return [side, paint = std::move(paint)](cairo_t* cr) {
         const Saved saved(cr, {side / 2, side / 2}, 0, side / kEmblemSide);
         paint(cr);
     };
+}
+
+void AddSquare(Catalogue& catalogue, const std::string& name, double side, Painter paint) {
+    catalogue.Add(name, {side, side}, InSquare(side, std::move(paint)));
 }
 
 void ArcBetween(cairo_t* cr, double radius, double fromDegrees, double toDegrees) {

@@ -21,7 +21,9 @@ void BothSides(cairo_t* cr, const std::function<void()>& draw);
 inline constexpr double kEmblemSide = 100;
 
 /// `paint`, which draws in the emblems' square, as the painter of a picture `side` pixels wide.
-Painter Centred(double side, Painter paint);
+Painter InSquare(double side, Painter paint);
+/// Adds a picture that is painted so.
+void AddSquare(Catalogue& catalogue, const std::string& name, double side, Painter paint);
 
 // Shapes: each adds to the current path.
 

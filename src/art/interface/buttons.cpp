@@ -27,24 +27,6 @@ constexpr FamilyButton kFamilyButtons[] = {
     {"sponsorWood", "sponsorBlack", "interface/film.svg", 172},
 };
 
-struct StateNames {
-    std::string resting;
-    std::string pressed;
-};
-
-StateNames StatesOf(const std::string& name) {
-    return {name, name + "Pressed"};
-}
-
-void AddRound(Catalogue& catalogue, const StateNames& names, double size, RoundButton button) {
-    for (const bool pressed : {false, true}) {
-        button.pressed = pressed;
-        catalogue.Add(pressed ? names.pressed : names.resting, {size, size}, [=](cairo_t* cr) {
-            DrawRoundButton(cr, {0, 0, size, size}, button);
-        });
-    }
-}
-
 RoundButton Inlaid(const Finish& finish, std::string_view emblem = {}) {
     return {finish, emblem, finish.trim};
 }
@@ -53,12 +35,12 @@ void AddTrainerButtons(Catalogue& catalogue) {
     constexpr double kInfoSize = 48;
     constexpr double kPlaySize = 180;
     constexpr std::string_view kQuestion = "interface/question.svg";
-    AddRound(catalogue, StatesOf("infoBlack"), kInfoSize, Inlaid(kPianoFinish, kQuestion));
-    AddRound(catalogue, StatesOf("playNewWood"), kPlaySize, Inlaid(kWalnutFinish));
+    AddRoundButton(catalogue, {"infoBlack"}, kInfoSize, Inlaid(kPianoFinish, kQuestion));
+    AddRoundButton(catalogue, {"playNewWood"}, kPlaySize, Inlaid(kWalnutFinish));
     // The trainer's themes show these two under their "Pressed" name while they rest.
-    AddRound(catalogue, {"plusCirclePressedWood", "plusCircleWood"}, kInfoSize,
-             Inlaid(kWalnutFinish, kQuestion));
-    AddRound(catalogue, {"playNewBlackPressed", "playNewBlack"}, kPlaySize, Inlaid(kPianoFinish));
+    AddRoundButton(catalogue, {"plusCirclePressedWood", "plusCircleWood"}, kInfoSize,
+                   Inlaid(kWalnutFinish, kQuestion));
+    AddRoundButton(catalogue, {"playNewBlackPressed", "playNewBlack"}, kPlaySize, Inlaid(kPianoFinish));
 }
 
 constexpr double kDrawerSize = 58;
@@ -145,14 +127,14 @@ void PaintActionGloss(cairo_t* cr) {
 
 void AddInterfaceButtons(Catalogue& catalogue) {
     for (const auto& [wood, black, emblem, size] : kFamilyButtons) {
-        AddRound(catalogue, StatesOf(wood), size, Inlaid(kWalnutFinish, emblem));
-        AddRound(catalogue, StatesOf(black), size, Inlaid(kPianoFinish, emblem));
+        AddRoundButton(catalogue, {wood}, size, Inlaid(kWalnutFinish, emblem));
+        AddRoundButton(catalogue, {black}, size, Inlaid(kPianoFinish, emblem));
     }
     constexpr double kAnswerSize = 86;
-    AddRound(catalogue, StatesOf("yesColor"), kAnswerSize,
-             {Enamel(Rgb(0x27c044)), "interface/tick.svg", kPearl});
-    AddRound(catalogue, StatesOf("noColor"), kAnswerSize,
-             {Enamel(Rgb(0xe82a38)), "interface/cross.svg", kPearl});
+    AddRoundButton(catalogue, {"yesColor"}, kAnswerSize,
+                   {Enamel(Rgb(0x27c044)), "interface/tick.svg", kPearl});
+    AddRoundButton(catalogue, {"noColor"}, kAnswerSize,
+                   {Enamel(Rgb(0xe82a38)), "interface/cross.svg", kPearl});
     AddTrainerButtons(catalogue);
 
     constexpr Size kDrawer{kDrawerSize, kDrawerSize};

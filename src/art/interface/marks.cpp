@@ -6,11 +6,6 @@
 namespace art {
 namespace {
 
-/// Adds a square picture that `paint` draws about the origin, from -50 to 50.
-void AddSquare(Catalogue& catalogue, const std::string& name, double size, const Painter& paint) {
-    catalogue.Add(name, {size, size}, Centred(size, paint));
-}
-
 void AddEmblem(Catalogue& catalogue, const std::string& name, double size, const char* svg,
                const Metal& metal) {
     catalogue.Add(name, {size, size}, [=](cairo_t* cr) {

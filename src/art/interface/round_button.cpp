@@ -50,4 +50,13 @@ void DrawRoundButton(cairo_t* cr, Box box, const RoundButton& button) {
     DrawEmblem(cr, button.emblem, {0, button.pressed ? 0.8 : -0.4}, kEmblemSize, metal);
 }
 
+void AddRoundButton(Catalogue& catalogue, const StateNames& names, double side, RoundButton button) {
+    for (const bool pressed : {false, true}) {
+        button.pressed = pressed;
+        catalogue.Add(pressed ? names.pressed : names.resting, {side, side}, [=](cairo_t* cr) {
+            DrawRoundButton(cr, {0, 0, side, side}, button);
+        });
+    }
+}
+
 }  // namespace art

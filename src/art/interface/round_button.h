@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "art/catalogue.h"
 #include "art/interface/materials.h"
 
 namespace art {
@@ -15,5 +17,13 @@ struct RoundButton {
 
 /// A domed button in a metal bezel that fills the square `box`, shadow included.
 void DrawRoundButton(cairo_t* cr, Box box, const RoundButton& button);
+
+/// The names of a button's two pictures.
+struct StateNames {
+    std::string resting;
+    std::string pressed = resting + "Pressed";
+};
+
+void AddRoundButton(Catalogue& catalogue, const StateNames& names, double side, RoundButton button);
 
 }  // namespace art

@@ -94,10 +94,8 @@ void PelloraEmblem(cairo_t* cr) {
 
 void AddBrands(Catalogue& catalogue) {
     AddButton(catalogue, "Menu/korvexGamesLogo", kMakerLogo, PaintMakerLogo, 0.98);
-    catalogue.Add("VarnelIcon", {240, 240},
-                  Centred(240, [](cairo_t* cr) { PaintTile(cr, kSapphire, QuillonEmblem); }));
-    catalogue.Add("PelloraIcon", {252, 252},
-                  Centred(252, [](cairo_t* cr) { PaintTile(cr, kTurquoise, PelloraEmblem); }));
+    AddSquare(catalogue, "VarnelIcon", 240, [](cairo_t* cr) { PaintTile(cr, kSapphire, QuillonEmblem); });
+    AddSquare(catalogue, "PelloraIcon", 252, [](cairo_t* cr) { PaintTile(cr, kTurquoise, PelloraEmblem); });
     catalogue.Add("ic_launcher", {256, 256}, [](cairo_t* cr) { DrawSvg(cr, "icon.svg", {0, 0, 256, 256}); });
 }
 

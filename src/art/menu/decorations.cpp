@@ -88,29 +88,26 @@ void PaintCheck(cairo_t* cr) {
 }
 
 /// An emblem without a tile, as large as its picture allows.
-Painter Bare(double side, void (*emblem)(cairo_t*)) {
-    return Centred(side, [emblem](cairo_t* cr) {
+Painter Bare(void (*emblem)(cairo_t*)) {
+    return [emblem](cairo_t* cr) {
         const Saved enlarged(cr, {}, 0, 1.4);
         emblem(cr);
-    });
+    };
 }
 
 }  // namespace
 
 void AddDecorations(Catalogue& catalogue) {
-    const auto addSquare = [&](const char* name, double side, const Painter& paint) {
-        catalogue.Add(name, {side, side}, Centred(side, paint));
-    };
-    addSquare("Menu/sunburst", 288, PaintSunburst);
-    addSquare("Menu/vignette", 256, PaintVignette);
+    AddSquare(catalogue, "Menu/sunburst", 288, PaintSunburst);
+    AddSquare(catalogue, "Menu/vignette", 256, PaintVignette);
     catalogue.MarkSoft("Menu/vignette");
-    addSquare("Menu/snow", 64, PaintSnowflake);
-    addSquare("Menu/christmasHat", 96, PaintChristmasHat);
-    addSquare("Menu/arrowRight", 48, PaintArrow);
-    addSquare("Menu/check", 48, PaintCheck);
-    AddButton(catalogue, "Menu/star", {44, 44}, Centred(44, PaintStar));
-    catalogue.Add("Menu/dataPrivacy", {48, 48}, Bare(48, emblem::Shield));
-    catalogue.Add("Menu/gameServices", {58, 58}, Bare(58, emblem::Gamepad));
+    AddSquare(catalogue, "Menu/snow", 64, PaintSnowflake);
+    AddSquare(catalogue, "Menu/christmasHat", 96, PaintChristmasHat);
+    AddSquare(catalogue, "Menu/arrowRight", 48, PaintArrow);
+    AddSquare(catalogue, "Menu/check", 48, PaintCheck);
+    AddButton(catalogue, "Menu/star", {44, 44}, InSquare(44, PaintStar));
+    AddSquare(catalogue, "Menu/dataPrivacy", 48, Bare(emblem::Shield));
+    AddSquare(catalogue, "Menu/gameServices", 58, Bare(emblem::Gamepad));
 
     const auto addChip = [&](const char* name, Ink ink, double turn) {
         catalogue.Add(name, {192, 96}, [=](cairo_t* cr) { LyingChip(cr, {96, 34}, 95, ink, turn); });

@@ -174,7 +174,7 @@ void AddPlayChip(Catalogue& catalogue) {
     catalogue.Add("Menu/playGlowCircle", kOverlay, PaintAllLights);
     catalogue.Add("Menu/playGlowCircleHalf", kOverlay, PaintChasingLight);
     catalogue.Add("Menu/glow", {kHaloSide, kHaloSide}, PaintSpeedHalo);
-    catalogue.Add("Menu/trianglePlay", {108, 108}, Centred(108, PaintTriangle));
+    AddSquare(catalogue, "Menu/trianglePlay", 108, PaintTriangle);
 }
 
 }  // namespace art::menu

@@ -27,14 +27,6 @@ constexpr Entry kButtons[] = {
     {"Menu/privacyButton", 67, {kBlackLacquer, "interface/shield.svg"}},
 };
 
-void AddRoundButton(Catalogue& catalogue, const Entry& entry, bool pressed) {
-    RoundButton look = entry.look;
-    look.pressed = pressed;
-    const Box box{0, 0, entry.side, entry.side};
-    catalogue.Add(entry.name + std::string(pressed ? "Pressed" : ""), {box.width, box.height},
-                  [=](cairo_t* cr) { DrawRoundButton(cr, box, look); });
-}
-
 void PaintEarnChips(cairo_t* cr) {
     DrawRoundButton(cr, {-kEmblemSide / 2, -kEmblemSide / 2, kEmblemSide, kEmblemSide}, {kBlackLacquer});
     const Saved fitted(cr, {0, -2}, 0, 0.92);
@@ -49,10 +41,8 @@ void PaintDone(cairo_t* cr) {
 }  // namespace
 
 void AddRoundButtons(Catalogue& catalogue) {
-    for (const Entry& entry : kButtons) {
-        for (const bool pressed : {false, true}) AddRoundButton(catalogue, entry, pressed);
-    }
-    AddButton(catalogue, "Menu/earnChips", {90, 90}, Centred(90, PaintEarnChips));
+    for (const Entry& entry : kButtons) AddRoundButton(catalogue, {entry.name}, entry.side, entry.look);
+    AddButton(catalogue, "Menu/earnChips", {90, 90}, InSquare(90, PaintEarnChips));
     catalogue.Add("Menu/done", {96, 96}, PaintDone);
 }
 

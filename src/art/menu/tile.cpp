@@ -65,7 +65,7 @@ void PaintTile(cairo_t* cr, Ink lacquer, const Painter& emblem) {
 void AddTiles(Catalogue& catalogue) {
     for (const Tile& tile : kTiles) {
         AddButton(catalogue, tile.name, {tile.side, tile.side},
-                  Centred(tile.side, [&tile](cairo_t* cr) { PaintTile(cr, tile.lacquer, tile.emblem); }));
+                  InSquare(tile.side, [&tile](cairo_t* cr) { PaintTile(cr, tile.lacquer, tile.emblem); }));
     }
 }
 
