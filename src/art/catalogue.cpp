@@ -45,6 +45,14 @@ void DrawPicture(cairo_t* cr, std::string_view name, Box box) {
     cairo_paint(cr);
 }
 
+void DrawProp(cairo_t* cr, std::string_view name, Pose pose) {
+    const PictureInfo* picture = FindPicture(name);
+    if (!picture) return;
+    const auto [width, height] = picture->size;
+    const Saved saved(cr, pose.at, pose.degrees, pose.scale);
+    DrawPicture(cr, name, {-width / 2, -height / 2, width, height});
+}
+
 const PictureInfo* FindPicture(std::string_view name) {
     const auto* entry = Catalogue::Get().Find(name);
     return entry ? &entry->info : nullptr;

@@ -43,6 +43,16 @@ private:
 /// Paints another picture of the catalogue into `box`, for thumbnails and illustrations.
 void DrawPicture(cairo_t* cr, std::string_view name, Box box);
 
+/// Where a prop lies: its anchor, its clockwise turn about the anchor and its scale.
+struct Pose {
+    Point at;
+    double degrees = 0;
+    double scale = 1;
+};
+
+/// A picture of the catalogue at its design size, anchored at its middle.
+void DrawProp(cairo_t* cr, std::string_view name, Pose pose);
+
 // The families of pictures, each in a folder of its own.
 void AddCards(Catalogue& catalogue);
 void AddChips(Catalogue& catalogue);

@@ -5,11 +5,10 @@
 namespace art {
 namespace {
 
-constexpr double kCornerRadius = 22;
 constexpr double kRimWidth = 4;
 
 void TraceInset(cairo_t* cr, double inset) {
-    RoundedBox(cr, kThumbnail.Inset(inset), kCornerRadius - inset);
+    RoundedBox(cr, kThumbnail.Inset(inset), kThumbnailCorner - inset);
 }
 
 void DrawRim(cairo_t* cr) {

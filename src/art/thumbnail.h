@@ -8,6 +8,7 @@
 namespace art {
 
 inline constexpr Box kThumbnail{0, 0, 300, 300};
+inline constexpr double kThumbnailCorner = 22;
 
 /// Adds "ThemeThumbnails/theme" + `name`: what `paint` paints over `kThumbnail`, with rounded corners and a
 /// gold rim.

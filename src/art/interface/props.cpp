@@ -65,14 +65,6 @@ void DrawHeldPhone(cairo_t* cr, Pose pose, Skin skin) {
     DrawSvg(cr, "interface/phone.svg", {-60, -145, 120, 165}, StyleSheet(skin));
 }
 
-void DrawProp(cairo_t* cr, std::string_view name, Pose pose) {
-    const PictureInfo* picture = FindPicture(name);
-    if (!picture) return;
-    const auto [width, height] = picture->size;
-    const Saved saved(cr, pose.at, pose.degrees, pose.scale);
-    DrawPicture(cr, name, {-width / 2, -height / 2, width, height});
-}
-
 void DrawTouchRings(cairo_t* cr, Point center, double radius, int rings, Ink ink) {
     const double width = 1.2 + radius * 0.07;
     for (int ring = 0; ring < rings; ++ring) {

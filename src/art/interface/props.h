@@ -3,16 +3,10 @@
 #include <string_view>
 
 #include "art/canvas.h"
+#include "art/catalogue.h"
 
 /// The things that the hints and the illustrations are composed of.
 namespace art {
-
-/// Where a prop lies: its anchor, its clockwise turn about the anchor and its scale.
-struct Pose {
-    Point at;
-    double degrees = 0;
-    double scale = 1;
-};
 
 enum class Skin { kBare, kGloved };
 
@@ -21,9 +15,6 @@ void DrawPointingHand(cairo_t* cr, Pose pose, Skin skin);
 
 /// A phone upright in a hand, about 155 high, anchored at the wrist.
 void DrawHeldPhone(cairo_t* cr, Pose pose, Skin skin);
-
-/// A picture of the catalogue at its design size, anchored at its middle.
-void DrawProp(cairo_t* cr, std::string_view name, Pose pose);
 
 /// The ripples of a touch: `rings` circles, the outermost of `radius`.
 void DrawTouchRings(cairo_t* cr, Point center, double radius, int rings, Ink ink);

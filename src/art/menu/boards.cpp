@@ -5,6 +5,7 @@
 #include "art/menu/families.h"
 #include "art/menu/fittings.h"
 #include "art/suits.h"
+#include "art/thumbnail.h"
 
 namespace art::menu {
 namespace {
@@ -15,8 +16,6 @@ constexpr Size kBadge{98, 40};
 constexpr Size kStatsBox{154, 67};
 constexpr Size kTextField{240, 60};
 constexpr Size kCountdown{120, 84};
-constexpr double kThumbnailSide = 300;
-constexpr double kThumbnailCorner = 22;
 
 void PaintTitlePlate(cairo_t* cr) {
     constexpr double kMiddle = 28;
@@ -73,7 +72,7 @@ void PaintCountdown(cairo_t* cr) {
 }
 
 void PaintSelectionFrame(cairo_t* cr) {
-    constexpr Box kFrame = Box{0, 0, kThumbnailSide, kThumbnailSide}.Inset(3);
+    constexpr Box kFrame = kThumbnail.Inset(3);
     RoundedBox(cr, kFrame.Inset(3), kThumbnailCorner - 6);
     Stroke(cr, kBlack.Faded(0.45), 3);
     RoundedBox(cr, kFrame, kThumbnailCorner - 3);
@@ -96,7 +95,7 @@ void AddBoards(Catalogue& catalogue) {
     catalogue.Add("Menu/statsBox", kStatsBox, PaintStatsBox, AllRound(14));
     catalogue.Add("Menu/textField", kTextField, PaintTextField, AllRound(14));
     AddButton(catalogue, "Menu/redButton", kCountdown, PaintCountdown, 1);
-    AddButton(catalogue, "Menu/themeButton", {kThumbnailSide, kThumbnailSide}, PaintSelectionFrame, 1);
+    AddButton(catalogue, "Menu/themeButton", {kThumbnail.width, kThumbnail.height}, PaintSelectionFrame, 1);
 }
 
 }  // namespace art::menu

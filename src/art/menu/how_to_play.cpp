@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "art/interface/props.h"
+#include "art/catalogue.h"
 #include "art/lettering.h"
 #include "art/menu/emblems.h"
 #include "art/menu/families.h"

@@ -20,14 +20,10 @@ constexpr TableLook kTableLooks[] = {
     {"Roseate", "blackjackTablePurple", "Labels/betCircleGoldWreathRose", "rugGreen", "cardBackPurple"},
 };
 
-void DrawCard(cairo_t* cr, const char* name, Point center, double degrees) {
-    const Saved placed(cr, center, degrees, 0.56);
-    DrawPicture(cr, name, {-67, -96, 134, 192});
-}
-
 /// A corner of the table with the floor beside it.
 void PaintTableCorner(cairo_t* cr, const TableLook& look) {
     constexpr double kTile = 100;
+    constexpr double kCardScale = 0.56;
     for (const double x : {0.0, kTile, 2 * kTile}) DrawPicture(cr, look.rug, {x, 2 * kTile, kTile, kTile});
     DrawPicture(cr, look.rug, {2 * kTile, kTile, kTile, kTile});
     {
@@ -35,8 +31,8 @@ void PaintTableCorner(cairo_t* cr, const TableLook& look) {
         DrawPicture(cr, look.felt, {-960, -1094, 1920, 1248});
     }
     DrawPicture(cr, look.betCircle, {22, 42, 172, 172});
-    DrawCard(cr, look.cardBack, {226, 78}, -4);
-    DrawCard(cr, "Cards/ace_spades", {244, 92}, 12);
+    DrawProp(cr, look.cardBack, {{226, 78}, -4, kCardScale});
+    DrawProp(cr, "Cards/ace_spades", {{244, 92}, 12, kCardScale});
 }
 
 }  // namespace
