@@ -10,6 +10,8 @@ namespace art {
 
 inline constexpr Ink kBrass = Rgb(0xd9b45a);
 inline constexpr Ink kSteel = Rgb(0xb9c0c8);
+inline constexpr Ink kWalnut = Rgb(0x5c2f17);
+inline constexpr Ink kIvory = Rgb(0xfbf5e4);
 
 /// Calls `draw` with its index `count` times, turned evenly about the origin from `startDegrees` on.
 void Radially(cairo_t* cr, int count, double startDegrees, const std::function<void(int)>& draw);

@@ -12,7 +12,7 @@ void Within(cairo_t* cr, const Pip& pip, const Draw& draw) {
     draw();
 }
 
-void Halo(cairo_t* cr, const Pip& pip, Ink ink, std::initializer_list<double> widths) {
+void Outline(cairo_t* cr, const Pip& pip, Ink ink, std::initializer_list<double> widths) {
     for (const double width : widths) {
         pip.Trace(cr);
         Stroke(cr, ink, width * pip.fineness);
@@ -42,13 +42,13 @@ void FacetedPip(cairo_t* cr, const Pip& pip) {
             Fill(cr, kLight[i] > 0 ? kWhite.Faded(kLight[i]) : kBlack.Faded(-kLight[i]));
         }
     });
-    Halo(cr, pip, pip.ink.Lighter(0.25), {2});
+    Outline(cr, pip, pip.ink.Lighter(0.25), {2});
 }
 
 void WirePip(cairo_t* cr, const Pip& pip) {
     pip.Trace(cr);
     Fill(cr, pip.ink.Faded(0.12));
-    Halo(cr, pip, pip.ink, {4.4});
+    Outline(cr, pip, pip.ink, {4.4});
     constexpr BySuit<double> kCoreDrop{0, 0, -4, -1};
     pip.Trace(cr, 0.48, {0, kCoreDrop[pip.suit]});
     Stroke(cr, pip.ink, 2.2 * pip.fineness);
@@ -79,22 +79,22 @@ void EngravedPip(cairo_t* cr, const Pip& pip) {
         pip.Trace(cr, 1.05, {22, 8});
         Fill(cr, pip.ink.Faded(0.7));
     });
-    Halo(cr, pip, pip.ink, {3.6});
+    Outline(cr, pip, pip.ink, {3.6});
 }
 
 void BurntPip(cairo_t* cr, const Pip& pip) {
-    Halo(cr, pip, Rgb(0x7a3c10, 0.16), {20, 11});
+    Outline(cr, pip, Rgb(0x7a3c10, 0.16), {20, 11});
     pip.Trace(cr);
     SetRadial(cr, {0, -2}, 46, {{0, pip.ink.Faded(0.62)}, {1, pip.ink.Faded(0.96)}});
     cairo_fill(cr);
-    Halo(cr, pip, pip.ink.Darker(0.45), {4});
+    Outline(cr, pip, pip.ink.Darker(0.45), {4});
 }
 
 void StarryPip(cairo_t* cr, const Pip& pip) {
     constexpr BySuit<Point> kGlint{{-12, -44}, {-15, -25}, {-34, -43}, {-22, -22}};
-    Halo(cr, pip, pip.ink.Faded(0.1), {16});
+    Outline(cr, pip, pip.ink.Faded(0.1), {16});
     ShadedFill(cr, pip, pip.ink.Lighter(0.2), pip.ink.Mixed(Rgb(0x6a56d8), 0.42));
-    Halo(cr, pip, pip.ink.Lighter(0.4), {2.6});
+    Outline(cr, pip, pip.ink.Lighter(0.4), {2.6});
     Twinkle(cr, kGlint[pip.suit], 14 + 24 * pip.fineness, kWhite);
 }
 
@@ -105,12 +105,12 @@ void TwoTonePip(cairo_t* cr, const Pip& pip) {
 }
 
 void GiltEdgedPip(cairo_t* cr, const Pip& pip) {
-    Halo(cr, pip, kGoldLeaf, {8});
+    Outline(cr, pip, kGoldLeaf, {8});
     ShadedFill(cr, pip, pip.ink.Lighter(0.1), pip.ink.Darker(0.2));
 }
 
 void GlowingPip(cairo_t* cr, const Pip& pip) {
-    Halo(cr, pip, pip.ink.Faded(0.06), {22, 14, 7});
+    Outline(cr, pip, pip.ink.Faded(0.06), {22, 14, 7});
     ShadedFill(cr, pip, pip.ink.Lighter(0.35), pip.ink.Mixed(Rgb(0x6a2fb0), 0.5));
 }
 
@@ -131,7 +131,7 @@ void VeinedPip(cairo_t* cr, const Pip& pip) {
 void EnamelPip(cairo_t* cr, const Pip& pip) {
     pip.Trace(cr, 1, {2 * pip.fineness, 3 * pip.fineness});
     Stroke(cr, Rgb(0xfff6cf, 0.9), 7 * pip.fineness);
-    Halo(cr, pip, Rgb(0x7d5510), {6});
+    Outline(cr, pip, Rgb(0x7d5510), {6});
     ShadedFill(cr, pip, pip.ink.Lighter(0.12), pip.ink.Darker(0.25));
     Within(cr, pip, [&] {
         Ellipse(cr, {-26, -40}, 56, 42);

@@ -10,7 +10,6 @@
 namespace art {
 namespace {
 
-constexpr Ink kIvory = Rgb(0xfbf6e9);
 constexpr double kPastEdge = kChipRadius + 1;
 
 bool IsPale(Ink ink) {

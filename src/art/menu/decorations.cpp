@@ -12,7 +12,7 @@ void PaintSunburst(cairo_t* cr) {
     SetRadial(cr, {}, kReach,
               {{0.3, kWhite.Faded(0.85)}, {0.62, kWhite.Faded(0.36)}, {0.95, kWhite.Faded(0)}});
     cairo_paint(cr);
-    Rays(cr, {}, kReach, 16);
+    Wedges(cr, {}, kReach, 16);
     SetRadial(cr, {}, kReach, {{0.3, kWhite}, {0.72, kWhite.Faded(0.5)}, {0.99, kWhite.Faded(0)}});
     cairo_fill(cr);
 }

@@ -88,7 +88,7 @@ void Bulb(cairo_t* cr, Point center, double radius) {
     cairo_fill(cr);
 }
 
-void Rays(cairo_t* cr, Point center, double radius, int count) {
+void Wedges(cairo_t* cr, Point center, double radius, int count) {
     const double step = 360.0 / count;
     for (int ray = 0; ray < count; ++ray) {
         Polygon(cr, {center, Around(center, radius, step * (ray - 0.25)),

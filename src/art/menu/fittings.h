@@ -17,7 +17,6 @@ inline constexpr Ink kEmerald = Rgb(0x16964a);
 inline constexpr Ink kAmethyst = Rgb(0x7532b4);
 inline constexpr Ink kTurquoise = Rgb(0x0f8f9c);
 inline constexpr Ink kEbony = Rgb(0x2b2830);
-inline constexpr Ink kIvory = Rgb(0xfbf3df);
 inline constexpr Ink kLamplight = Rgb(0xffd24a);
 
 inline constexpr Finish kBlackLacquer{kPianoFinish.shade, kPianoFinish.light, kBrassTrim};
@@ -33,7 +32,7 @@ void SoftShadow(cairo_t* cr, double drop, double blur, const Painter& outline);
 void Bulb(cairo_t* cr, Point center, double radius);
 
 /// Adds `count` wedges about `center` to the path, with gaps as wide as they are.
-void Rays(cairo_t* cr, Point center, double radius, int count);
+void Wedges(cairo_t* cr, Point center, double radius, int count);
 
 /// A chip lying flat, seen from the side and above. `center` is the middle of its face; `turn`, in degrees,
 /// moves its edge spots.

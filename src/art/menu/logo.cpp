@@ -88,7 +88,7 @@ void PaintBoard(cairo_t* cr) {
               {{0, kRuby.Darker(0.7)}, {0.5, kRuby.Darker(0.08)}, {1, kRuby.Darker(0.7)}});
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    Rays(cr, {0, 80}, 300, 48);
+    Wedges(cr, {0, 80}, 300, 48);
     Fill(cr, kBlack.Faded(0.2));
     SetLinear(cr, {0, -46}, {0, 44},
               {{0, kBlack.Faded(0.6)}, {0.55, kBlack.Faded(0)}, {1, kBlack.Faded(0.25)}});

@@ -43,7 +43,7 @@ void PaintLacquer(cairo_t* cr, Ink lacquer) {
     SetRadial(cr, {0, -12}, 70,
               {{0, lacquer.Lighter(0.06)}, {0.5, lacquer.Darker(0.3)}, {1, lacquer.Darker(0.75)}});
     cairo_paint(cr);
-    Rays(cr, {0, -1}, 70, 16);
+    Wedges(cr, {0, -1}, 70, 16);
     Fill(cr, kBlack.Faded(0.1));
     Path(cr, "M-46-46H46V-22C14-26-22-16-46 2Z");
     Fill(cr, kWhite.Faded(0.07));

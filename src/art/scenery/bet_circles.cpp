@@ -8,7 +8,6 @@ namespace {
 constexpr Size kCircleSize{192, 192};
 constexpr double kRingRadius = 63;
 
-constexpr Ink kGold = Rgb(0xffdc78);
 constexpr Ink kSilver = Rgb(0xe6eef7);
 
 void DoubleRing(cairo_t* cr, double radius, Ink ink) {
@@ -68,9 +67,9 @@ void Rose(cairo_t* cr, Point center, double radius, Ink ink) {
 }
 
 void PaintPlain(cairo_t* cr) {
-    DoubleRing(cr, kRingRadius + 7, kGold);
-    Beads(cr, kRingRadius - 4, 48, kGold.Faded(0.7));
-    Emblem(cr, Suit::kSpades, kGold);
+    DoubleRing(cr, kRingRadius + 7, kGoldPrint);
+    Beads(cr, kRingRadius - 4, 48, kGoldPrint.Faded(0.7));
+    Emblem(cr, Suit::kSpades, kGoldPrint);
 }
 
 void PaintSilverWreath(cairo_t* cr) {
@@ -83,27 +82,27 @@ void PaintSilverWreath(cairo_t* cr) {
 
 void PaintGoldWreath(cairo_t* cr) {
     const Saved smaller(cr, {}, 0, 0.94);
-    DoubleRing(cr, kRingRadius - 2, kGold);
-    Laurel(cr, 32, kGold);
-    Emblem(cr, Suit::kDiamonds, kGold);
+    DoubleRing(cr, kRingRadius - 2, kGoldPrint);
+    Laurel(cr, 32, kGoldPrint);
+    Emblem(cr, Suit::kDiamonds, kGoldPrint);
     const Saved crown(cr, {0, -76});
     Path(cr, "M-11 4L-14-8L-6-2L0-11L6-2L14-8L11 4ZM-11 6H11V9H-11Z");
-    Fill(cr, kGold);
+    Fill(cr, kGoldPrint);
 }
 
 void PaintRoseWreath(cairo_t* cr) {
     constexpr Ink kPetal = Rgb(0xffc2cf);
-    DoubleRing(cr, kRingRadius - 2, kGold);
+    DoubleRing(cr, kRingRadius - 2, kGoldPrint);
     Radially(cr, 6, 30, [&](int) {
         BothSides(cr, [&] {
             ArcBetween(cr, 75, 9, 30);
-            Stroke(cr, kGold, 1.1);
+            Stroke(cr, kGoldPrint, 1.1);
             for (const double degrees : {9.0, 17.0}) {
                 PointedLeaf(cr, Around({}, 75, degrees), degrees + 52, 14, 6);
                 PointedLeaf(cr, Around({}, 75, degrees), degrees + 130, 12, 5);
             }
             Circle(cr, Around({}, 75, 30), 2.2);
-            Fill(cr, kGold);
+            Fill(cr, kGoldPrint);
         });
         Rose(cr, {0, -77}, 12.5, kPetal);
     });
@@ -135,15 +134,15 @@ void Bow(cairo_t* cr, Ink ink) {
     const Saved saved(cr, {0, 73});
     BothSides(cr, [&] {
         Path(cr, "M2 2L15 19L9 18L7 22L-1 5ZM3-2C10-13 24-14 23-3C23 7 11 6 3 2Z");
-        FillAndStroke(cr, ink, kGold, 1);
+        FillAndStroke(cr, ink, kGoldPrint, 1);
     });
-    Disc(cr, 4.5, kGold);
+    Disc(cr, 4.5, kGoldPrint);
 }
 
 void PaintChristmas(cairo_t* cr) {
     constexpr Ink kHolly = Rgb(0xa5e8a0);
     constexpr Ink kBerry = Rgb(0xff5348);
-    DoubleRing(cr, kRingRadius - 2, kGold);
+    DoubleRing(cr, kRingRadius - 2, kGoldPrint);
     Radially(cr, 9, 0, [&](int) {
         BothSides(cr, [&] {
             HollyLeaf(cr, {3, -76}, 74, kHolly);

@@ -1,3 +1,4 @@
+#include "art/interface/palette.h"
 #include "art/motifs.h"
 #include "art/scenery/scenery.h"
 #include "art/suits.h"
@@ -12,7 +13,7 @@ void GoldSign(cairo_t* cr, void (*shape)(cairo_t*), double reach) {
         FillAndStroke(pen, kBlack.Faded(0.6), kBlack.Faded(0.6), 4);
     });
     shape(cr);
-    SetLinear(cr, {0, -reach}, {0, reach}, {{0, Rgb(0xfff3b8)}, {0.45, Rgb(0xfdd017)}, {1, Rgb(0xc8920e)}});
+    SetLinear(cr, {0, -reach}, {0, reach}, {{0, Rgb(0xfff3b8)}, {0.45, hue::kGold}, {1, Rgb(0xc8920e)}});
     cairo_fill_preserve(cr);
     Stroke(cr, Rgb(0x6b4a06), 1.2);
 }

@@ -5,7 +5,6 @@
 namespace art {
 namespace {
 
-constexpr Ink kWalnut = Rgb(0x5c2f17);
 constexpr Ink kLacquer = Rgb(0x17171b);
 
 void DropShadow(cairo_t* cr, Box box, double radius) {

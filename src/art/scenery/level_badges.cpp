@@ -1,3 +1,4 @@
+#include "art/interface/palette.h"
 #include "art/motifs.h"
 #include "art/scenery/scenery.h"
 
@@ -17,7 +18,7 @@ struct Badge {
 };
 
 constexpr Badge kBadges[] = {
-    {"LevelBar", Rgb(0x5c2f17), kBrass, Rgb(0xfdd017)},
+    {"LevelBar", kWalnut, kBrass, hue::kGold},
     {"LevelBarBlack", Rgb(0x24252b), kSteel, Rgb(0x6fd8ff)},
 };
 

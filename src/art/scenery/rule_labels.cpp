@@ -14,7 +14,6 @@ constexpr Size kLabelSize{520, 104};
 constexpr double kArcRadius = 680;
 constexpr Point kArcCenter{kLabelSize.width / 2, 78 - kArcRadius};
 
-constexpr Ink kGoldPrint = Rgb(0xffdc78);
 constexpr Ink kIvoryPrint = Rgb(0xfff6df);
 
 struct Wording {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "art/canvas.h"
 #include "art/catalogue.h"
 
 /// The table and what stands on it and round it, seen from above.
 namespace art {
+
+/// The ink of the rules and the bet circle on the felt.
+inline constexpr Ink kGoldPrint = Rgb(0xffdc78);
 
 void AddFelts(Catalogue& catalogue);
 void AddRuleLabels(Catalogue& catalogue);
