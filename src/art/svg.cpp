@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace art {
 
@@ -17,16 +18,6 @@ void DrawSvg(cairo_t* cr, std::string_view name, Box box, std::string_view style
     const RsvgRectangle viewport{box.x, box.y, box.width, box.height};
     rsvg_handle_render_document(svg, cr, &viewport, nullptr);
     g_object_unref(svg);
-}
-
-std::string Css(Ink ink) {
-    std::string text = "#";
-    for (const double channel : {ink.r, ink.g, ink.b, ink.a}) {
-        const long level = std::lround(channel * 255);
-        text += "0123456789abcdef"[level >> 4 & 15];
-        text += "0123456789abcdef"[level & 15];
-    }
-    return text;
 }
 
 }  // namespace art

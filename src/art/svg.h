@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <string>
 #include <string_view>
 
 #include "art/canvas.h"
@@ -14,8 +13,5 @@ std::string_view Asset(std::string_view name);
 
 /// Paints an SVG of assets/ into `box`. `styleSheet` is CSS, which lets one drawing serve many themes.
 void DrawSvg(cairo_t* cr, std::string_view name, Box box, std::string_view styleSheet = {});
-
-/// An ink as a CSS colour.
-std::string Css(Ink ink);
 
 }  // namespace art
