@@ -121,6 +121,31 @@ void BlurSurface(cairo_surface_t* surface, int reach) {
     cairo_surface_mark_dirty(surface);
 }
 
+/// A part of the canvas that is painted aside, with `scale` pixels to a unit.
+struct Sheet {
+    Sheet(Box part, double pixelsPerUnit, const std::function<void(cairo_t*)>& draw)
+        : area(part),
+          scale(pixelsPerUnit),
+          surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width * scale) + 1,
+                                             static_cast<int>(area.height * scale) + 1)) {
+        const Context pen(cairo_create(surface.get()));
+        cairo_scale(pen.get(), scale, scale);
+        cairo_translate(pen.get(), -area.x, -area.y);
+        draw(pen.get());
+    }
+
+    void LayOn(cairo_t* cr) const {
+        const Saved saved(cr, {area.x, area.y}, 0, 1 / scale);
+        cairo_set_source_surface(cr, surface.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+    }
+
+    Box area;
+    double scale;
+    Surface surface;
+};
+
 }  // namespace
 
 Surface SurfaceOver(Image& image) {
@@ -252,21 +277,14 @@ void Blurred(cairo_t* cr, double radius, const std::function<void(cairo_t*)>& dr
     // A wide blur has no fine detail, so it is made on a coarse sheet and stretched.
     constexpr int kReach = 2;
     constexpr double kSheetPixelsPerRadius = 5;
-    const double scale = kSheetPixelsPerRadius / radius;
-    const Box area = ClipBounds(cr).Inset(-2 * radius);
-    const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                                   static_cast<int>(area.width * scale) + 1,
-                                                   static_cast<int>(area.height * scale) + 1));
-    const Context pen(cairo_create(sheet.get()));
-    cairo_scale(pen.get(), scale, scale);
-    cairo_translate(pen.get(), -area.x, -area.y);
-    draw(pen.get());
-    BlurSurface(sheet.get(), kReach);
+    const Sheet sheet(ClipBounds(cr).Inset(-2 * radius), kSheetPixelsPerRadius / radius, draw);
+    BlurSurface(sheet.surface.get(), kReach);
+    sheet.LayOn(cr);
+}
 
-    const Saved saved(cr, {area.x, area.y}, 0, 1 / scale);
-    cairo_set_source_surface(cr, sheet.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_paint(cr);
+void PaintUpright(cairo_t* cr, Box area, const std::function<void(cairo_t*)>& draw) {
+    constexpr double kFineness = 1.5;
+    Sheet(area, kFineness * PixelsPerUnit(cr), draw).LayOn(cr);
 }
 
 double Hash(int x, int y, int seed) {

@@ -149,6 +149,10 @@ void Flood(cairo_t* cr, Ink ink);
 /// Paints what `draw` paints, blurred by about `radius`: for soft shadows and glows.
 void Blurred(cairo_t* cr, double radius, const std::function<void(cairo_t*)>& draw);
 
+/// Lets `draw` paint `area` on an upright sheet that is finer than the canvas, and lays that down as the
+/// canvas is turned.
+void PaintUpright(cairo_t* cr, Box area, const std::function<void(cairo_t*)>& draw);
+
 // Noise that is the same on every machine, 0 to 1.
 
 double Hash(int x, int y, int seed = 0);

@@ -54,19 +54,12 @@ void AddFaces(Catalogue& catalogue, const Design& design) {
     }
 }
 
-/// Paints a card upright and finer than the canvas, so that it stays sharp when it is turned.
+/// Its fine patterns stay sharper if it is turned only after it is painted.
 void LayCard(cairo_t* cr, const std::string& name, Point center, double degrees) {
-    constexpr double kScale = 1.08;
-    const double fineness = 1.5 * kScale * PixelsPerUnit(cr);
-    const int width = static_cast<int>(kPictureSize.width * fineness) + 1;
-    const int height = static_cast<int>(kPictureSize.height * fineness) + 1;
-    const Surface card(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    DrawPicture(Context(cairo_create(card.get())).get(), name, {0, 0, 1.0 * width, 1.0 * height});
-
-    const Saved saved(cr, center, degrees, kScale * kPictureSize.width / width);
-    cairo_set_source_surface(cr, card.get(), -width / 2.0, -height / 2.0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_paint(cr);
+    constexpr Box kCard{-kPictureSize.width / 2, -kPictureSize.height / 2, kPictureSize.width,
+                        kPictureSize.height};
+    const Saved saved(cr, center, degrees, 1.08);
+    PaintUpright(cr, kCard, [&](cairo_t* pen) { DrawPicture(pen, name, kCard); });
 }
 
 /// The back and a blackjack, fanned on cloth.
