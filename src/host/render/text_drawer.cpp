@@ -26,7 +26,7 @@ constexpr float kTileWidth = 2048;
 constexpr float kTileHeight = 512;
 
 constexpr std::size_t kMostTiles = 400;
-constexpr double kMostPixels = 0.75e6;
+constexpr double kMostPixels = 0.5e6;
 
 constexpr float kDarkestWithShadow = 0.3f;
 constexpr std::uint64_t kCaretBlinkMilliseconds = 530;
