@@ -57,12 +57,31 @@ bool HasHardEdge(const art::Image& image) {
     return alpha > kVisibleAlpha;
 }
 
+/// In pixels, with one more all round for filtering to fade into.
+Rect InkBox(const art::Image& image) {
+    int left = image.width, top = image.height, right = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (AlphaAt(image, x, y) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return left < right ? Rect{left - 1, top - 1, right - left + 2, bottom - top + 2} : Rect{};
+}
+
+Rect InShares(const Rect& area, int unit, const art::Image& image) {
+    const platform::Vec2 share{1.0 * unit / image.width, 1.0 * unit / image.height};
+    return Intersection(platform::Affine::Scaling(share).Bounds(area), {0, 0, 1, 1});
+}
+
 }  // namespace
 
 Opacity Opacity::Of(const art::Image& image) {
-    const platform::Vec2 share{1.0 * kBlock / image.width, 1.0 * kBlock / image.height};
-    const Rect core = platform::Affine::Scaling(share).Bounds(LargestOpaqueArea(image));
-    return {Intersection(core, {0, 0, 1, 1}), HasHardEdge(image)};
+    return {InShares(LargestOpaqueArea(image), kBlock, image), HasHardEdge(image),
+            InShares(InkBox(image), 1, image)};
 }
 
 }  // namespace host

@@ -61,6 +61,14 @@ void SplitAt(Strips& strips, float inTexture) {
     }
 }
 
+/// Drops what shows nothing of the texture between `from` and `to`.
+void Trim(Strips& strips, float from, float to) {
+    SplitAt(strips, from);
+    SplitAt(strips, to);
+    std::erase_if(strips,
+                  [=](const Strip& strip) { return strip.textureTo <= from || strip.textureFrom >= to; });
+}
+
 /// Lets both ends fade out over one pixel of the window, which is `pixel` long.
 void Feather(Strips& strips, float pixel) {
     if (strips.empty()) return;
@@ -165,6 +173,10 @@ void PictureShape::Draw(Quads& quads, const Texture& texture) const {
                                 : Tiled(size_.x, material.tiling.x);
     Strips rows = IsSliced() ? Sliced(size_.y, info_->size.height, slices.top, slices.bottom, sliceScale_)
                              : Tiled(size_.y, material.tiling.y);
+    if (const Rect& ink = texture.opacity.ink; IsPlain()) {
+        Trim(columns, ink.x, ink.Right());
+        Trim(rows, ink.y, ink.Bottom());
+    }
     if (const Rect& core = texture.opacity.core; stamp.IsSolid() && IsLarge() && core.width > 0) {
         for (const float edge : {core.x, core.Right()}) SplitAt(columns, edge);
         for (const float edge : {core.y, core.Bottom()}) SplitAt(rows, edge);
