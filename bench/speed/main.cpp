@@ -1,5 +1,7 @@
 // Measures the game in its real window, beside a bare one, and prints a table. `scripts/bench` runs it.
 
+#include <iostream>
+
 #include "host/allocator.h"
 #include "host/command_line.h"
 #include "host/scratch.h"
@@ -27,7 +29,7 @@ void RunTrials(host::WindowOptions options, const bench::Plan& plan) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     host::TuneAllocator();
     // Waiting for the display is no part of what a frame costs.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -43,4 +45,7 @@ int main(int argc, char** argv) {
         if (!options.dataDir.empty()) return bench::ShowFirstFrame(options);
         RunTrials(options, quick ? bench::kQuickPlan : bench::Plan{});
     });
+} catch (const std::exception& error) {
+    std::cerr << "blackjack-bench: " << error.what() << '\n';
+    return 1;
 }
