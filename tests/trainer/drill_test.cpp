@@ -22,6 +22,10 @@ int SecondsGrantedAfter(int rightAnswers) {
     return rightAnswers < 50 ? 3 : 2;
 }
 
+const trainer::CountingDeck& DeckOf(TrainerRig& game) {
+    return game.Engine().world.MainCamera().Get<trainer::CountInstructions>()->drill.deck;
+}
+
 void LeaveByDialog(TrainerRig& game) {
     game.Press(Key::Back);
     game.TapButton("yesColor");
@@ -40,7 +44,13 @@ TEST(Drill, CanBeCountedFromTheScreenThroughReshufflesAndAResize) {
         SCOPED_TRACE(answer);
         if (answer % 19 == 1) dealtSinceShuffle.clear();
         EXPECT_TRUE(dealtSinceShuffle.emplace(CardsOnScreen(game).back().picture.Name()).second);
-        if (answer == 30) game.Resize({1280, 720});
+        if (answer == 30) {
+            const trainer::CountingDeck before = DeckOf(game);
+            game.Resize({1280, 720});
+            game.Wait(0.1f);
+            EXPECT_EQ(DeckOf(game).cards, before.cards);
+            EXPECT_EQ(DeckOf(game).next, before.next);
+        }
         game.Wait(0.3f);
 
         earned += (game.SecondsShown() / 4 + (answer + 1) * TrainerRig::kLevel) / 4;
@@ -197,8 +207,7 @@ TEST(Drill, DealsStackedRanksUpToTheReshuffleAndIsAWholeDeckAfterIt) {
     game.Play();
     game.AnswerRight(18);
     EXPECT_EQ(game.count, -19);
-    EXPECT_THAT(world.MainCamera().Get<trainer::CountInstructions>()->drill.deck.cards,
-                testing::UnorderedElementsAreArray(services::FullDeck()));
+    EXPECT_THAT(DeckOf(game).cards, testing::UnorderedElementsAreArray(services::FullDeck()));
 }
 
 TEST(Drill, ALongRunDoesNotPileUpObjects) {

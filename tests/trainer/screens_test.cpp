@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "trainer/trainer_rig.h"
 
 namespace test {
@@ -109,6 +111,25 @@ TEST(TrainerScreens, WearTheChosenThemeAndDeck) {
             EXPECT_TRUE(game.SeesPicture(picture)) << picture;
         EXPECT_TRUE(CardsOnScreen(game).back().picture.Name().starts_with(expected.folder));
     }
+}
+
+TEST(TrainerScreens, RoseateLaysOneOfItsThreeRugsTiledAgainAfterEachTurn) {
+    TrainerRig game;
+    game.Store(key::kTheme, 4);
+    game.Enter();
+    std::set<std::string> rugs;
+    for (const platform::PixelSize size :
+         {platform::PixelSize{1280, 720}, {540, 960}, {1280, 720}, {540, 960}, {1280, 720}, {540, 960}}) {
+        game.Resize(size);
+        game.Wait(0.1f);
+        const auto& sprites = game.Screen().sprites;
+        const auto rug = std::ranges::find(sprites, "Rug", &platform::SpriteDraw::tag);
+        ASSERT_NE(rug, sprites.end());
+        EXPECT_THAT(rug->picture.Name(), testing::AnyOf("rugGreen", "rugRed", "rugBlue"));
+        EXPECT_EQ(rug->material.tiling, (platform::Vec2{10, 13}));
+        rugs.emplace(rug->picture.Name());
+    }
+    EXPECT_GT(rugs.size(), 1u);
 }
 
 }  // namespace
