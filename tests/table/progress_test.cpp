@@ -85,6 +85,57 @@ TEST(Statistics, CountBothHandsOfASplitAlsoAtTheLevelCap) {
     EXPECT_THAT(rig.Deck().statistics.earnings.amounts, ::testing::ElementsAre(0, 0, 0, 0, 200, -100, 100));
 }
 
+std::vector<std::string> AchievementsOf(const TableRig& rig) {
+    std::vector<std::string> earned;
+    for (const std::string& event : rig.host.events) {
+        if (event.starts_with("achievement "))
+            earned.push_back(event.substr(std::string_view("achievement ").size()));
+    }
+    return earned;
+}
+
+TEST(Achievements, AreReportedForTheRoundThatEarnedThem) {
+    struct Row {
+        std::string_view cards;
+        std::string_view moves;
+        std::vector<std::string> earned;
+    };
+    const Row rows[] = {
+        {"2 5 3 K 2 4 K K", "HIT HIT HIT", {"win", "5_card_twentyone", "1_000_dollars"}},
+        {"5 K 6 9 K", "DOUBLE", {"win", "doubledown_twentyone", "1_000_dollars"}},
+        {"K 6 5 K K", "STAND", {"win", "win_with_less_than_15", "1_000_dollars"}},
+        {"2 K 2 8 2 2 3 3", "HIT HIT HIT HIT STAND", {"6_cards"}},
+        {"2 K 2 8 2 2 5 K", "HIT HIT HIT HIT", {}},
+        {"K K 6 5", "SURRENDER", {"surrender"}},
+        {"K A 9 K", "YES", {"insurance_win"}},
+        {"K 9 K 9 A A", "SPLIT", {"win", "split_and_win", "1_000_dollars"}},
+    };
+    for (const Row& row : rows) {
+        TableRig rig;
+        rig.Store(key::kLevelBonusDisabled, 1);
+        rig.Sit();
+        rig.Deal(row.cards);
+        rig.Play(row.moves);
+        rig.WaitForOutcome();
+        EXPECT_THAT(AchievementsOf(rig), ::testing::UnorderedElementsAreArray(row.earned)) << row.cards;
+        EXPECT_EQ(rig.host.Count("score level 1"), 1) << row.cards;
+    }
+}
+
+TEST(Achievements, NeedAStreakForTheStreakAndAConnectionForAny) {
+    TableRig rig;
+    rig.Store(key::kLevelBonusDisabled, 1);
+    rig.Sit();
+    for (int round = 0; round < 3; ++round) Win(rig);
+    EXPECT_EQ(rig.host.Count("achievement 3_round_win_streak"), 1);
+
+    rig.host.online = false;
+    rig.host.events.clear();
+    Win(rig);
+    EXPECT_THAT(AchievementsOf(rig), ::testing::IsEmpty());
+    EXPECT_EQ(rig.host.Count("score level 1"), 0);
+}
+
 TEST(Bonuses, ABankruptPlayerStartsAgain) {
     TableRig rig;
     SitAtLevel(rig, 3, 50);

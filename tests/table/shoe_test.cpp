@@ -26,6 +26,20 @@ TEST(Shoe, PanelShowsCardsLeftAndCountsTheHoleCardOnlyWhenItTurns) {
     EXPECT_EQ(rig.Deck().shoe.runningCount, 0);
 }
 
+TEST(Shoe, TellsTheDecksLeftWhenAWholeDeckRemainsBeforeTheCutCard) {
+    TableRig rig;
+    rig.Store(key::kDeckCount, 2);
+    rig.Sit();
+    rig.Wait(3);
+    // The cut card lies after 72 cards, so 52 are left after the twentieth.
+    for (int round = 1; round <= 5; ++round) {
+        rig.Deal("K 9 Q 9");
+        rig.Wait(0.5f);
+        EXPECT_EQ(rig.Sees("Deck(s)"), round == 5) << round;
+        rig.Play("STAND");
+    }
+}
+
 TEST(Shoe, IsShuffledAtTheCutCardBetweenTheTwoCardsOfASplit) {
     TableRig rig;
     SitAtShortShoe(rig);
