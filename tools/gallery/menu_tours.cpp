@@ -40,7 +40,8 @@ Tour HowToPlayAndAbout() {
                 {"menu-glossary", {NextPage}},
                 {"menu-about", {Back, Press("logo")}},
                 {"host-notice", {Press("Menu/codeButton")}},
-                {"menu-loading", {Wait(3), Back, Press("Menu/count")}, 0.4f},
+                {"menu-loading-tip", {Wait(3), Back, Press("Menu/play")}, 0.4f},
+                {"menu-loading", {Back, Press("Menu/count")}, 0.4f},
             }};
 }
 
