@@ -74,7 +74,7 @@ void DrawEarnChipsButton(const View& view) {
 
 void DrawDealButton(const View& view) {
     table::Deck& deck = view.deck;
-    const double drop = deck.theme.HasLargeBetCircle() ? 0.02 * view.h : 0;
+    const int drop = deck.theme.HasLargeBetCircle() ? platform::RoundToInt(0.02 * view.h) : 0;
     const Rect rect{view.centerX - 0.12 * view.h, 0.7 * view.h + drop, 0.24 * view.h, 0.12 * view.h};
     const auto fade = view.gui.Fade(deck.fades.alphaPitch);
     // The button has the colour of the felt; the bezel sets it off.
@@ -103,8 +103,9 @@ void DrawBetBox(const View& view, Vec2 spot) {
 void DrawHoldRing(const View& view, const Rect& square) {
     const float held = view.deck.gestures.finger.holdTime;
     if (held <= 0.05f) return;
-    const auto zoom = view.gui.Zoom(held, square.Center());
-    const auto fade = view.gui.Fade(held);
+    const float grown = held - 0.01f;
+    const auto zoom = view.gui.Zoom(grown, square.Center());
+    const auto fade = view.gui.Fade(grown);
     view.gui.Box(square, view.styles.holdRing);
 }
 

@@ -12,10 +12,12 @@ struct ChartCaption {
 };
 
 // clang-format off
+constexpr Localized kTitle{"Kasanın Gözüken Kartı", "Dealer's Up Card", "Carta Arriba del Croupier",
+    "1ª Carta do Crupiê", "Première Carte Du Croupier", "Верхняя Карта Дилера", "庄家的第一张纸牌",
+    "ディーラーの最初のカード"};
+/// The longer titles sit a little higher.
+constexpr PerLanguage<double> kTitleTop{0.003, 0.003, 0.0015, 0.0015, 0.0015, 0.0015, 0.0015, 0.0015};
 constexpr ChartCaption kCaptions[] = {
-    {{"Kasanın Gözüken Kartı", "Dealer's Up Card", "Carta Arriba del Croupier", "1ª Carta do Crupiê",
-      "Première Carte Du Croupier", "Верхняя Карта Дилера", "庄家的第一张纸牌", "ディーラーの最初のカード"},
-     -0.124, 0.003, 0.295},
     {{"Çek", "Hit", "Pedir", "Pedir", "Tirer", "Еще", "命中", "ヒット"}, -0.1284, 0.898, 0.068},
     {{"Dur", "Stand", "Plant.", "Parar", "Rester", "Дост.", "停止", "スタン."}, -0.1284, 0.935, 0.068},
     {{"Katla", "D.Down", "Doblar", "Dobrar", "Doubler", "Дабл", "加倍", "ダブルダ."}, -0.022, 0.898, 0.085},
@@ -37,10 +39,12 @@ void DrawStrategyChart(const View& view) {
 
     const auto fade = view.gui.Fade(deck.fades.alphaStrategy);
     view.gui.Box({middle - 0.185 * h, 0.01 * h, 0.37 * h, 0.98 * h}, view.styles.strategyCard);
-    for (const ChartCaption& caption : kCaptions) {
+    const auto draw = [&](const ChartCaption& caption) {
         view.gui.Label({middle + caption.left * h, caption.top * h, caption.width * h, 0.05 * h},
                        label.Aligned(Anchor::MiddleLeft).Fitted(), view(caption.text));
-    }
+    };
+    draw({kTitle, -0.124, view(kTitleTop), 0.295});
+    for (const ChartCaption& caption : kCaptions) draw(caption);
 
     const Vec2 sideEnd{middle - 0.1705 * h, 0.07 * h};
     const auto turn = view.gui.Rotate(-90, sideEnd);
