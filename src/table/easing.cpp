@@ -30,6 +30,8 @@ void EaseZooms(Deck& deck, float dt) {
     }
     Ease(zooms.betScale, 1, 9, dt);
     Ease(zooms.topScale, 1, 4, dt);
+    const bool millions = deck.round.player.bet >= 1'000'000;
+    Ease(zooms.betTextSize, millions ? Zooms::kMillionsBetText : Zooms::kBetText, 1, dt);
     Ease(zooms.notBlackjackScale, deck.round.ShowsNotBlackjack() ? 1 : 0.01f, 7, dt);
     if (deck.round.phase == Phase::Betting) Ease(zooms.chipScale, 1, 10, dt);
     if (CanInsure(deck)) Ease(zooms.insuranceScale, 1, 9, dt);

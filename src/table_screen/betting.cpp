@@ -91,7 +91,7 @@ void DrawBetBox(const View& view, Vec2 spot) {
     const Vec2 start = spot + Vec2{(deck.theme.HasLargeBetCircle() ? 0.097 : 0.09) * view.h, 0};
     const std::string_view sign = deck.language == services::LanguageIndex::Turkish ? "* " : "$";
     const std::string text = platform::SizeTag(view.h / 45, sign) + view.Grouped(bet);
-    const Style style = view.styles.label.Sized(view.h / (bet < 1'000'000 ? 37 : 44)).Bold();
+    const Style style = view.styles.label.Sized(deck.zooms.betTextSize * view.h).Bold();
 
     const auto fade = view.gui.Fade(deck.fades.alphaChip);
     const auto zoom = view.gui.Zoom(deck.zooms.betScale, start);

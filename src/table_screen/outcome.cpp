@@ -44,10 +44,10 @@ constexpr OutcomeText kOutcomeTexts[] = {
 };
 // clang-format on
 
-/// In screen heights.
-constexpr double kHalfBannerSize = 0.022;
-/// The room for one character of a half banner, in eighths of the height.
-constexpr PerLanguage<double> kCharacterWidth{0.085, 0.085, 0.085, 0.085, 0.085, 0.1, 0.17, 0.17};
+/// In screen heights. The scripts that are wide for their size are set smaller.
+constexpr PerLanguage<double> kHalfBannerSize{0.022, 0.022, 0.022, 0.022, 0.022, 0.019, 0.019, 0.016};
+/// The room for one character of a half banner, in sizes of its text.
+constexpr PerLanguage<double> kCharacterWidth{0.48, 0.48, 0.48, 0.48, 0.48, 0.57, 0.97, 0.97};
 constexpr float kSplitBannerTilt = -25;
 
 bool IsOnyx(const View& view) {
@@ -69,6 +69,10 @@ Style BannerStyle(const View& view, const ResultStyles& styles, const PlayerHand
     return styles.For(result).Sized(size).Bold().Colored(IsOnyx(view) ? onBlack : platform::kWhite);
 }
 
+int HalfBannerSize(const View& view) {
+    return platform::RoundToInt(view(kHalfBannerSize) * view.h);
+}
+
 double CardTotalLeft(const View& view) {
     return view.centerX + (0.7 + 0.1 * view.deck.round.player.Count()) * view.h / 18;
 }
@@ -78,7 +82,8 @@ double HalfBannerWidth(const View& view) {
     const auto characters = platform::CharacterCount(LabelOf(view, view.deck.round.player));
     const double side = view.h / 18.0;
     const double forText = std::min(
-        (0.8 + view(kCharacterWidth) * static_cast<double>(characters)) * view.eighth, view.w - 1.5 * side);
+        0.8 * view.eighth + view(kCharacterWidth) * HalfBannerSize(view) * static_cast<double>(characters),
+        view.w - 1.5 * side);
     return std::max(forText, 2 * (CardTotalLeft(view) - view.centerX) + 1.5 * side);
 }
 
@@ -87,7 +92,7 @@ void DrawHalfBanner(const View& view) {
     const Rect total = PlayerTotalBox(view);
     const float unit = total.height;
     const double width = HalfBannerWidth(view);
-    const Style style = BannerStyle(view, view.styles.halfBanners, hand, kHalfBannerSize * view.h);
+    const Style style = BannerStyle(view, view.styles.halfBanners, hand, HalfBannerSize(view));
 
     const float scale = view.deck.zooms.prizeScale;
     const auto zoom = view.gui.Zoom(view.Pulsing(scale, 0.015f), {total.Right(), total.y + 0.625f * unit});

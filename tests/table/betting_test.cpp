@@ -97,6 +97,18 @@ TEST(Betting, NoChipTakesTheBetAboveTheCap) {
     EXPECT_LE(rig.Deck().round.player.bet, table::kBetCap);
 }
 
+TEST(Betting, TheFiguresOfABetOfMillionsShrinkByDegrees) {
+    TableRig rig;
+    SitWith(rig, 2'000'000);
+    rig.TapChip(1'000'000);
+    const float& size = rig.Deck().zooms.betTextSize;
+    rig.Wait(0.3f);
+    EXPECT_LT(size, table::Zooms::kBetText);
+    EXPECT_GT(size, table::Zooms::kMillionsBetText + 0.001f);
+    rig.Wait(5);
+    EXPECT_NEAR(size, table::Zooms::kMillionsBetText, 1e-4);
+}
+
 TEST(Betting, ANaturalIsPaidExactlyAtAHugeStakeAndTheBankrollNeverWraps) {
     for (const auto& [before, after] : {std::pair<Money, Money>{1'000'000'001, 2'500'000'002},
                                         std::pair<Money, Money>{INT64_MAX - 5, INT64_MAX}}) {

@@ -80,6 +80,16 @@ TEST(Gestures, ASwipeThatComesToRestStakesNothing) {
     EXPECT_EQ(rig.Deck().round.player.bet, 0);
 }
 
+TEST(Gestures, OnlyALongStrokeOverTheFeltLeavesAMark) {
+    for (const auto& [seconds, marks] : {std::pair{0.2f, 0}, {0.5f, 1}}) {
+        TableRig rig;
+        rig.Sit();
+        rig.Swipe({100, 300}, {440, 500}, seconds);
+        EXPECT_EQ(rig.host.Count("achievement leave_a_mark"), marks) << seconds;
+        EXPECT_EQ(rig.Deck().round.player.bet, 0);
+    }
+}
+
 TEST(Gestures, SwingsThrowTheChipsTakeThemBackAndHit) {
     TableRig rig;
     rig.Sit();

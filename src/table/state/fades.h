@@ -41,6 +41,9 @@ struct Zooms {
     static constexpr float kTiny = 0.02f;
     /// To this size a number pops when it changes.
     static constexpr float kPop = 1.6f;
+    /// The size of the bet's figures, which shrink for a bet of millions, in screen heights.
+    static constexpr float kBetText = 1.0f / 37;
+    static constexpr float kMillionsBetText = 1.0f / 44;
 
     float dealerTotalScale = 1;
     float playerTotalScale = 1;
@@ -51,7 +54,8 @@ struct Zooms {
     float insuranceScale = kTiny;
     float notBlackjackScale = kTiny;
     float prizeScale = kTiny;
-    float sinusWave = 0;  ///< The pulse of the banners, -1 to 1.
+    float sinusWave = 0;           ///< The pulse of the banners, -1 to 1.
+    float betTextSize = kBetText;  ///< In screen heights.
 
     void ResetForRound() { chipScale = insuranceScale = notBlackjackScale = prizeScale = kTiny; }
 };
