@@ -7,7 +7,13 @@ namespace menu {
 /// The screen's measures in pixels. Everything is sized from the height and placed from the middle.
 struct Layout {
     explicit Layout(platform::PixelSize screen)
-        : size(screen), h(screen.height), w(screen.width), u(h / 8), mid(w / 2), cx(std::floor(mid)) {}
+        : size(screen),
+          h(screen.height),
+          w(screen.width),
+          u(h / 8),
+          mid(w / 2),
+          cx(std::floor(mid)),
+          scaleFactor(services::PanelZoom(screen)) {}
 
     platform::PixelSize size;
     double h;
@@ -15,6 +21,8 @@ struct Layout {
     double u;  ///< An eighth of the height.
     double mid;
     double cx;  ///< The middle, on a whole pixel.
+    /// Fits panels onto a tall screen. It follows a resize, which the launch's zoom does not.
+    float scaleFactor;
 
     bool Landscape() const { return w > h; }
     Vec2 Center() const { return {mid, h / 2}; }

@@ -114,7 +114,7 @@ struct Menu {
     }
     /// Fits what is drawn about the middle of the screen onto a tall one.
     platform::Scoped<platform::Affine> ZoomPanel(float factor = 1) const {
-        return gui.Zoom(factor * data.scaleFactor, layout.Center());
+        return gui.Zoom(factor * layout.scaleFactor, layout.Center());
     }
 
 private:

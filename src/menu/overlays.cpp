@@ -6,7 +6,7 @@ namespace menu {
 namespace {
 
 platform::Scoped<platform::Affine> ZoomLogo(const Menu& menu) {
-    return menu.gui.Zoom(menu.data.scaleFactor, {menu.layout.mid, 0});
+    return menu.gui.Zoom(menu.layout.scaleFactor, {menu.layout.mid, 0});
 }
 
 void OpenAbout(Menu& menu) {

@@ -8,17 +8,13 @@
 #include "services/scenes.h"
 
 namespace services {
-namespace {
-
-float GetAspectRatio(const platform::Screen& screen) {
-    const float ratio = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width());
+float PanelZoom(platform::PixelSize screen) {
+    const float ratio = static_cast<float>(screen.height) / static_cast<float>(screen.width);
     return ratio > 1.8f ? 1.78f / std::min<float>(ratio, kMostWidthsInHeight) : 1;
 }
 
-}  // namespace
-
 DataScript::DataScript(platform::Object& object, Settings buildSettings)
-    : Behaviour(object), settings(std::move(buildSettings)), scaleFactor(GetAspectRatio(engine_.screen)) {
+    : Behaviour(object), settings(std::move(buildSettings)), scaleFactor(PanelZoom(engine_.screen.Size())) {
     object.KeepAcrossScenes();
     engine_.gameServices.onAuthStatusChange = [this](const auto& result) { OnAuthStatusChange(result); };
 }

@@ -17,6 +17,9 @@ inline constexpr std::string_view kMonetizationEvent = "Monetization Event";
 /// No phone is narrower. What is laid out once and kept takes a narrower window for one of this shape.
 inline constexpr int kMostWidthsInHeight = 3;
 
+/// The zoom that fits panels on a screen taller than 9:16; 1 on any other.
+float PanelZoom(platform::PixelSize screen);
+
 /// What to open once the player is signed in.
 enum class GameServicesIntent { Login, Leaderboard, Achievement };
 

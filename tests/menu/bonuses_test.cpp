@@ -12,6 +12,11 @@ protected:
     /// Clockwise, letting go over the chip.
     void ThrowWheel() { Swipe({350, 330}, {350, 400}, 0.05f); }
     bool SeesCongrats() const { return SeesPart("Congrats!"); }
+    /// The all but invisible button along the bottom edge.
+    void TapStrip() {
+        TapButton("white");
+        Settle();
+    }
 };
 
 TEST(DailyBonus, DependsOnTheDateAndTheLanguage) {
@@ -86,6 +91,26 @@ TEST(DailyBonus, ReplacesASmallBalanceAndNeverOverflowsALargeOne) {
         EXPECT_EQ(rig.StoredLong(key::kHighestChips), player.after);
         EXPECT_EQ(rig.StoredLong("05/03/26"), player.booked);
     }
+}
+
+TEST_F(MenuBonuses, TheDailyBonusInvitesToTheOtherGamesWhileThereAreSome) {
+    Store(key::kAvailableGameCount, 3);
+    settings.otherGamesLink = "https://example.com/games";
+    LaunchAt("2026-03-05 09:00:00");
+    ASSERT_TRUE(SeesPart("multiply your bonuses"));
+    host.online = false;
+    TapStrip();
+    EXPECT_TRUE(Sees("Check your Internet connection!"));
+    host.online = true;
+    TapStrip();
+    EXPECT_EQ(host.Count("url https://example.com/games"), 1);
+    EXPECT_EQ(LabelOf("Download Other App"), "Main Menu Bonus");
+    Push("insuranceYes");
+
+    host.installedApps = {settings.pelloraId, settings.varnelId};
+    LaunchAt("2026-03-06 09:00:00");
+    EXPECT_TRUE(Sees("It's Friday!\nYour $30.0K Friday Bonus Is Here!"));
+    EXPECT_FALSE(SeesPart("multiply your bonuses"));
 }
 
 TEST_F(MenuBonuses, SiblingGamesPayOnceAndMultiplyLaterBonuses) {

@@ -185,11 +185,18 @@ TEST_F(MenuScreens, AwardsSignInFirstWhenTheyMust) {
 
 TEST_F(MenuScreens, AResizeLaysTheMenuOutAgain) {
     Launch();
-    for (const platform::PixelSize window : {platform::PixelSize{1280, 720}, platform::PixelSize{900, 720}}) {
+    const struct {
+        platform::PixelSize window;
+        float chipY;
+    } windows[] = {{{1280, 720}, 261}, {{900, 720}, 261}, {{540, 1200}, 435}};
+    for (const auto& [window, chipY] : windows) {
         Resize(window);
         const platform::Vec2 chip = FindButton("Menu/play").value().Center();
         EXPECT_NEAR(chip.x, window.width / 2.0, 1);
-        EXPECT_NEAR(chip.y, 261, 1);
+        EXPECT_NEAR(chip.y, chipY, 1);
+        const platform::Rect logo = FindButton("logoEng").value();
+        EXPECT_GE(logo.x, 0) << "a taller window shrinks the logo to fit";
+        EXPECT_LE(logo.Right(), window.width);
     }
 }
 

@@ -76,6 +76,8 @@ void DrawCelebration(Menu& menu, const ChipRain& rain, double sunburstY, std::st
 
 void DrawInstallTip(Menu& menu) {
     const Layout& at = menu.layout;
+    // Offline, the strip answers with a toast, which the hub under the dialog would show too late.
+    DrawTopToast(menu);
     {
         const auto tint = menu.Tint(menu.fades.alpha / 20);
         if (menu.gui.Button(at.Centered(0.93 * at.h, 1.2 * at.w, 0.1 * at.h), menu.styles.white))

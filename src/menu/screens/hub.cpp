@@ -63,7 +63,7 @@ void DrawHowToButton(Menu& menu) {
 /// The plate that hangs from the logo until the next bonus spin.
 void DrawCountdown(Menu& menu) {
     const Layout& at = menu.layout;
-    const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, {at.mid, 0});
+    const auto zoom = menu.gui.Zoom(menu.layout.scaleFactor, {at.mid, 0});
     const auto tint = menu.Tint(std::pow(menu.fades.alpha, 10.0f));
     const auto margin = static_cast<float>(0.012 * at.h);
     const Style plate = menu.styles.redButton.Get()
@@ -123,12 +123,12 @@ void OpenBonuses(Menu& menu) {
 void DrawEarnChipsButton(Menu& menu) {
     const Layout& at = menu.layout;
     const Rect button = Square(at.w - 0.8 * at.u, 7.15 * at.u, 0.75 * at.u);
-    DrawSunburst(menu, button.Center(), 2 * at.u * menu.data.scaleFactor, -2,
+    DrawSunburst(menu, button.Center(), 2 * at.u * menu.layout.scaleFactor, -2,
                  menu.fades.alpha / 2 * (menu.spin.Pulsing() ? menu.spin.Pulse() : 1));
     const auto pulse = menu.gui.Zoom(0.95f + 0.1f * std::sin(menu.fades.rot / 4), button.Center());
     if (menu.gui.Button(button, menu.styles.earnChips) && menu.HubReady()) OpenBonuses(menu);
     // On a tall screen it shrinks away from the last caption of the column.
-    const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, button.Center());
+    const auto zoom = menu.gui.Zoom(menu.layout.scaleFactor, button.Center());
     if (!menu.checkedOut.bonuses) DrawBadge(menu, {button.x + 0.06 * at.u, button.y + 0.06 * at.u});
 }
 

@@ -68,7 +68,7 @@ void DrawSpinPrompt(Menu& menu) {
         menu.Tint(platform::TriangleWave(1.5 * menu.fades.rot, 10) / 10 * std::min(menu.fades.alpha, 1.0f));
     DrawPromptHand(menu);
 
-    const auto zoom = menu.gui.Zoom(menu.data.scaleFactor, {at.cx + 0.2 * at.u, 1.7 * at.u});
+    const auto zoom = menu.gui.Zoom(menu.layout.scaleFactor, {at.cx + 0.2 * at.u, 1.7 * at.u});
     const int size = at.HeightOver(kSpinDivisor[menu.language]);
     const Style style = menu.styles.EarnChipLabel().Sized(size).Aligned(Anchor::MiddleLeft).Fitted();
     const auto line = [&](double x, double y) {

@@ -58,7 +58,7 @@ void DrawPromoPanel(Menu& menu) {
     DimScreen(menu);
     const Layout& at = menu.layout;
     const double u = at.u;
-    const double x = at.mid + menu.promo.offset * at.w / menu.data.scaleFactor;
+    const double x = at.mid + menu.promo.offset * at.w / menu.layout.scaleFactor;
     const auto zoom = menu.ZoomPanel();
     menu.gui.Box({x - 2 * u, 3.15 * u, 4 * u, 2 * u}, menu.styles.rate);
     menu.gui.Box(Square(x - 0.3 * u, 3.35 * u, 0.6 * u), menu.styles.promoButton);
