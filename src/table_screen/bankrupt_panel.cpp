@@ -27,6 +27,10 @@ constexpr std::string_view kFairnessNote = "We deal the cards <b>randomly & fair
 // In columns.
 constexpr PerLanguage<double> kTitleSize{0.08, 0.08, 0.08, 0.08, 0.063, 0.063, 0.08, 0.06};
 constexpr PerLanguage<double> kTipHeadingSize{0.05, 0.035, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05};
+/// Of the heading, in heights.
+constexpr double kNoteTop = 0.805;
+constexpr PerLanguage<double> kTipTop{kNoteTop, kNoteTop, kNoteTop, kNoteTop,
+                                      kNoteTop, kNoteTop, 0.8175,   kNoteTop};
 
 void ShadeTopAndBottom(const View& view) {
     const float alpha = 0.4f * view.deck.fades.alphaBonus;
@@ -41,10 +45,10 @@ void DrawCard(const View& view, const Sheet& sheet) {
     view.gui.Label(sheet.Centered(0.35, 0.4375), sheet.Text(kColumn * view(kTitleSize)), view(kTitle));
 }
 
-void DrawNote(const View& view, const Sheet& sheet, double headingSize, std::string_view heading,
+void DrawNote(const View& view, const Sheet& sheet, double top, double headingSize, std::string_view heading,
               std::string_view text) {
-    view.gui.Label(sheet.Centered(0.805, 0.4375), sheet.Text(kColumn * headingSize), heading);
-    view.gui.Label(sheet.Centered(0.835, 0.4, 0.15),
+    view.gui.Label(sheet.Centered(top, 0.4375), sheet.Text(kColumn * headingSize), heading);
+    view.gui.Label(sheet.Centered(top + 0.03, 0.4, 0.15),
                    sheet.Text(0.025).Aligned(Anchor::UpperCenter).Wrapped().Fitted(platform::Fit::Box), text);
 }
 
@@ -55,13 +59,13 @@ void DrawTip(const View& view, float drop) {
     const Sheet sheet{view, {beside.shift.x, drop}};
     const auto zoom = view.gui.Zoom(0.85f * deck.data.scaleFactor, {view.centerX, 0.95 * view.h});
     if (deck.language == LanguageIndex::English && deck.statistics.loseCount % 3 == 2) {
-        DrawNote(view, sheet, 0.05, kFairnessHeading, kFairnessNote);
+        DrawNote(view, sheet, kNoteTop, 0.05, kFairnessHeading, kFairnessNote);
         for (const int side : {-1, 1}) {
             view.gui.Box(beside.Area(side * 0.255, 0.8325, side * -0.046, 0.1125),
                          view.styles.panels.laurelWreath);
         }
     } else {
-        DrawNote(view, sheet, view(kTipHeadingSize), view(kTipHeading),
+        DrawNote(view, sheet, view(kTipTop), view(kTipHeadingSize), view(kTipHeading),
                  services::UncoloredTipOfTheDay(deck.prefs, deck.language));
     }
 }

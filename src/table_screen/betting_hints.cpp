@@ -44,7 +44,7 @@ constexpr Localized kSwingBack{"Bahsi geri almak için\ncihazı ters yönde çek
 
 constexpr PerLanguage<int> kTapChipsDivisor{27, 27, 27, 28, 28, 28, 28, 35};
 constexpr PerLanguage<int> kRebetDivisor{27, 27, 27, 27, 27, 27, 27, 28};
-constexpr PerLanguage<int> kBesideBetDivisor{40, 40, 40, 40, 40, 44, 40, 46};
+constexpr int kBesideBetDivisor = 40;
 
 // Hints are laid out in eighths of the height: across from the middle, and down from the top.
 constexpr double kPictureSide = 0.6;
@@ -83,8 +83,8 @@ void WriteBesideBet(const View& view, const Localized& text) {
     std::string words(view(text));
     // Its lines are far longer than this column is wide, and it may break anywhere.
     if (view.deck.language == services::LanguageIndex::Japanese) std::erase(words, '\n');
-    Write(view, -2.15, -0.7, 5.04 - Lift(view),
-          view.styles.label.Sized(view.h / view(kBesideBetDivisor)).Wrapped(), words);
+    Write(view, -2.15, -0.7, 5.04 - Lift(view), view.styles.label.Sized(view.h / kBesideBetDivisor).Wrapped(),
+          words);
 }
 
 /// A hand that draws a line along the rack, again and again.

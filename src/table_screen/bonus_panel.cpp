@@ -14,7 +14,7 @@ constexpr Localized kBonusText{"Kısa video izle, anında kazan!", "<b>Watch</b>
     "看视频短片以赚取筹码！", "チップを稼ぐには、ショートビデオを視聴してください。"};
 // clang-format on
 /// In columns.
-constexpr PerLanguage<double> kBonusTextSize{0.07, 0.07, 0.07, 0.064, 0.06, 0.059, 0.06, 0.06};
+constexpr PerLanguage<double> kBonusTextSize{0.07, 0.07, 0.07, 0.064, 0.06, 0.059, 0.09, 0.06};
 
 constexpr float kGreyed = 0.3f;
 

@@ -54,6 +54,8 @@ constexpr Localized kLabels[kFigureCount] = {
 };
 // clang-format on
 constexpr PerLanguage<int> kQuestionDivisor{25, 25, 38, 25, 32, 28, 25, 30};
+/// Of the bankroll that leaving keeps, in heights.
+constexpr PerLanguage<double> kKeptSize{0.0308, 0.0308, 0.0395, 0.0308, 0.03125, 0.0275, 0.0308, 0.0256};
 
 constexpr services::StatisticsLayout kLayout{.top = 0.11f,
                                              .earningsLabelGap = 0.03f,
@@ -134,7 +136,7 @@ void DrawQuestion(const View& view, const Sheet& sheet) {
     view.gui.Box({0, 0.75 * view.h, view.w, 0.1125 * view.h}, view.styles.panels.questionBox);
     view.gui.Label(sheet.Centered(0.783, 0.52), sheet.TextOver(view(kQuestionDivisor)), view(kQuestion));
     DrawRule(view, sheet, 0.8125, 0.45);
-    view.gui.Label(sheet.Centered(0.836, 0.52), sheet.Text(0.031),
+    view.gui.Label(sheet.Centered(0.836, 0.52), sheet.Text(view(kKeptSize)),
                    std::string(view(kKept)) + view.Grouped(table::Holdings(view.deck)));
 }
 

@@ -30,7 +30,7 @@ constexpr Page kPages[table::kTutorialPages] = {
       "向前旋转装置或在筹码上滑动您的手指，以全力以赴。向后旋转装置，以恢复您的赌注。",
       "進むには端末を振り、またはチップの上で指をスワイプすればすべてのチップを賭けれます。 端末を振ると、"
       "ベットを元へ戻すのに戻ります。"},
-     {34, 35, 34, 34, 34, 37, 28, 34}, 0.4875, 0.18},
+     {34, 32, 34, 34, 34, 37, 28, 34}, 0.4875, 0.18},
     {{"", "<b>Swing</b> the device backwards or <b>double-tap</b> on screen to hit.",
       "Mueve el dispositivo hacia atrás o pulsa la pantalla dos veces para pedir.",
       "Incline o dispositivo para trás ou dê um duplo toque na tela para pedir.",
@@ -60,7 +60,7 @@ constexpr Page kPages[table::kTutorialPages] = {
       "随时留意您的等级进度。由于升级，您将会得到即时奖励和增加的每日奖励。",
       "ご自分のレベル推移を注視してください。"
       "レベルアップすることでボーナスを獲得したり毎日のボーナスが増加したりします。"},
-     {30, 32, 30, 32, 35, 36, 25, 30}, 0.494, 0.15},
+     {30, 29, 30, 32, 35, 36, 25, 30}, 0.494, 0.15},
     {{"",
       "You can always disable the use of <b>hand gestures</b> and <b>touch gestures</b> from the settings.",
       "Siempre puedes desactivar el uso de los gestos manuales y táctiles en las configuraciones.",

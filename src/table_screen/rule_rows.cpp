@@ -37,6 +37,22 @@ constexpr double kValuesStart = 0.034375;
 constexpr double kButtonWidth = 0.3125;
 constexpr double kButtonHeight = 0.0375;
 
+/// Of the captions that are the longest in Japanese.
+constexpr double kLongJapaneseCaptionSize = 0.017;
+
+double CaptionSize(const View& view, const RuleList& list, table::Rule rule) {
+    using enum table::Rule;
+    const bool longInJapanese =
+        rule == BlackjackPayout || rule == DoubleDownAfterSplit || rule == HitSplitAces;
+    if (longInJapanese && view.deck.language == services::LanguageIndex::Japanese)
+        return kLongJapaneseCaptionSize;
+    return view(list.captionSize);
+}
+
+double ValueSize(const View& view, const RuleList& list, table::Rule rule) {
+    return view(rule == table::Rule::DealerAction ? list.dealerActionSize : list.valueSize);
+}
+
 Color EdgeColor(float edge) {
     const float pale = 1 - platform::Clamp01(edge >= 0 ? 1.2f * edge : edge / -3);
     return edge >= 0 ? Color{1, pale, pale} : Color{pale, 1, pale};
@@ -52,12 +68,12 @@ bool DrawRuleRow(const View& view, const Sheet& sheet, const RuleList& list, tab
                  std::string_view caption) {
     const double down = list.firstRow + kRowStep * static_cast<int>(rule);
     view.gui.Label(sheet.Line(-list.margin, kCaptionsEnd, down),
-                   sheet.Text(view(list.captionSize)).Aligned(Anchor::MiddleRight), caption);
+                   sheet.Text(CaptionSize(view, list, rule)).Aligned(Anchor::MiddleRight), caption);
 
     const auto beyondMargin = static_cast<float>((kValuesStart + kButtonWidth - list.margin) * view.h);
     // A value of two lines may fill the whole row.
     const auto overflow = static_cast<float>((kRowStep - kButtonHeight) / 2 * view.h);
-    const Style value = sheet.Text(view(list.valueSize))
+    const Style value = sheet.Text(ValueSize(view, list, rule))
                             .Aligned(Anchor::MiddleLeft)
                             .Colored(platform::kLimeInk)
                             .Padded({0, -overflow, beyondMargin, -overflow})

@@ -13,6 +13,7 @@ struct RuleList {
     double margin;    ///< The texts stay within this of the middle.
     PerLanguage<double> captionSize;
     PerLanguage<double> valueSize;
+    PerLanguage<double> dealerActionSize;  ///< Of its value, the longest of all.
 };
 
 /// The caption, and the stored value as a button. True when that is pressed.

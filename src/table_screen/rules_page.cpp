@@ -14,8 +14,9 @@ constexpr PerLanguage<int> kHouseEdgeDivisor{36, 36, 50, 50, 50, 50, 36, 50};
 
 constexpr RuleList kList{.firstRow = 0.3125,
                          .margin = 0.243,
-                         .captionSize = {0.028, 0.028, 0.023, 0.023, 0.023, 0.023, 0.03, 0.02},
-                         .valueSize = {0.027, 0.027, 0.023, 0.025, 0.027, 0.027, 0.027, 0.027}};
+                         .captionSize = {0.03, 0.03, 0.025, 0.025, 0.025, 0.025, 0.03, 0.02},
+                         .valueSize = {0.03, 0.03, 0.025, 0.03, 0.03, 0.03, 0.03, 0.03},
+                         .dealerActionSize = {0.03, 0.03, 0.019, 0.03, 0.03, 0.03, 0.03, 0.022}};
 
 void DrawButtons(const View& view, const Sheet& sheet) {
     const PanelStyles& styles = view.styles.panels;

@@ -40,7 +40,8 @@ constexpr Wording kWordings[] = {
 constexpr RuleList kList{.firstRow = 0.35,
                          .margin = 0.262,
                          .captionSize = {0.03, 0.03, 0.023, 0.023, 0.023, 0.023, 0.03, 0.02},
-                         .valueSize = {0.03, 0.03, 0.028, 0.03, 0.03, 0.03, 0.03, 0.03}};
+                         .valueSize = {0.03, 0.03, 0.03, 0.03, 0.03, 0.03, 0.03, 0.03},
+                         .dealerActionSize = {0.03, 0.03, 0.023, 0.03, 0.03, 0.03, 0.03, 0.019}};
 /// Hitting split aces is left to the rules page.
 constexpr int kRows = static_cast<int>(Rule::HitSplitAces);
 

@@ -134,20 +134,34 @@ void DoAnything(PanelRig& rig, platform::Random& random) {
     rig.Wait(0.02f * static_cast<float>(random.Int(0, 20)));
 }
 
+/// Plays at random, and then leaves.
+void TryAnything(PanelRig& rig, std::uint64_t seed) {
+    platform::Random random(seed);
+    rig.Sit();
+    for (int step = 0; step < 80; ++step) {
+        DoAnything(rig, random);
+        const table::Panels& panels = rig.Deck().panels;
+        ASSERT_TRUE(panels.drawerOn || panels.open == Panel::None) << "an unseen panel hides the controls";
+    }
+    // The way on from the rules, and then the way out of the tutorial and of the table.
+    if (!rig.Deck().panels.rulesShown) rig.Click("yesColor");
+    rig.GoBack();
+    rig.Leave();
+}
+
 TEST(Panels, NoOrderOfTapsKeysAndSwipesBarsTheWayOut) {
-    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-        SCOPED_TRACE(seed);
-        PanelRig rig;
-        platform::Random random(seed);
-        rig.Sit();
-        for (int step = 0; step < 80; ++step) {
-            DoAnything(rig, random);
-            const table::Panels& panels = rig.Deck().panels;
-            ASSERT_TRUE(panels.drawerOn || panels.open == Panel::None)
-                << "an unseen panel hides the controls";
+    // Also at a first visit in Japanese, where the rules and then the tutorial come before the table.
+    for (const bool firstVisit : {false, true}) {
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            SCOPED_TRACE(testing::Message() << "first visit " << firstVisit << ", seed " << seed);
+            PanelRig rig;
+            if (firstVisit) {
+                rig.Store(key::kRulesShown, 0);
+                rig.Store(key::kSwipeShown, 0);
+                rig.Store(key::kLanguage, static_cast<int>(services::LanguageIndex::Japanese));
+            }
+            TryAnything(rig, seed);
         }
-        rig.GoBack();
-        rig.Leave();
     }
 }
 

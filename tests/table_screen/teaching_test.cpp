@@ -70,6 +70,25 @@ TEST(BettingHints, FollowOneAnotherOverTheFirstRounds) {
     rig.WaitFor("Tap the shoe\nto reveal how\nmany cards are\nstill in play.");
 }
 
+TEST(BettingHints, OnlyTheAllInHintThatIsSeenFavoursItsRound) {
+    PanelRig rig;
+    rig.Store(key::kRebetShown, 0);
+    rig.Store(key::kAllInShown, 0);
+    rig.Sit();
+    rig.StandOn("K 9 Q 9");
+    rig.DoubleTap();
+    rig.Deal("K 9 Q 9");
+    rig.Play("STAND");
+    rig.OpenFromDrawer("settingsButton");
+    rig.WaitForBetting();
+    rig.Wait(2);
+    EXPECT_FALSE(rig.Deck().hints.showAllInRound);
+
+    rig.Click("yesWood");
+    EXPECT_TRUE(rig.Sees("Swing device forward\n or swipe on the chips\nto bet all!"));
+    EXPECT_TRUE(rig.Deck().hints.showAllInRound);
+}
+
 TEST(StartTip, ShowsBrieflyFromTheSecondLaunchAndFallsBackToTheFirstTip) {
     const struct {
         int earlierLaunches;

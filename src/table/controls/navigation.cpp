@@ -49,13 +49,14 @@ void TurnTutorialPage(Deck& deck) {
     float& page = deck.panels.instructionLerpValue;
     if (++page < kTutorialPages) return;
     page = kPastLastPage;
-    deck.panels.drawerOn = false;
+    deck.panels.CloseDrawer();
     deck.prefs.SetInt(services::key::kSwipeShown, 1);
 }
 
 void CloseTutorial(Deck& deck) {
     deck.panels.swipeShown = true;
-    deck.panels.drawerOn = false;
+    // A panel that was opened before the tutorial came up would be left open with no drawer to show it.
+    deck.panels.CloseDrawer();
     deck.panels.instructionLerpValue = 0;
     deck.slides.instructionLerp = Slides::kTutorialAway;
     deck.fades.HudFadeReset();

@@ -1,6 +1,7 @@
 #include "table/progress/teaching.h"
 
 #include "services/keys.h"
+#include "table/controls/navigation.h"
 #include "table/play/actions.h"
 #include "table/play/betting.h"
 
@@ -69,7 +70,8 @@ PlayHint CurrentPlayHint(const Deck& deck) {
 }
 
 void NoteAllInHint(Deck& deck) {
-    deck.hints.showAllInRound |= CurrentBettingHint(deck) == BettingHint::AllIn;
+    // Behind a panel or another screen the hint is not shown, and so does not count.
+    deck.hints.showAllInRound |= IsTableInReach(deck) && CurrentBettingHint(deck) == BettingHint::AllIn;
 }
 
 void FitHintsToHand(Deck& deck) {

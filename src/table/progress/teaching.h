@@ -13,7 +13,7 @@ bool AwaitsFirstChip(const Deck& deck);
 BettingHint CurrentBettingHint(const Deck& deck);
 PlayHint CurrentPlayHint(const Deck& deck);
 
-/// One frame: the invitation to go all in makes the coming round a steered one.
+/// One frame: the invitation to go all in, once shown, makes the coming round a steered one.
 void NoteAllInHint(Deck& deck);
 /// With the player's second card: a gesture is taught only with a hand that should be played that way.
 void FitHintsToHand(Deck& deck);
