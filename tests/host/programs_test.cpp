@@ -57,6 +57,17 @@ TEST_F(Programs, WhatPreventsAStartIsToldInOneLine) {
     EXPECT_EQ(Stored("GameStartCount"), "1");
 }
 
+TEST_F(Programs, WithoutASoundCardTheGameIsSilentAlsoOnTheTerminal) {
+    const std::string noCards = scratch / "no-cards.conf";
+    std::ofstream(noCards) << "# No sound cards here.\n";
+    test::Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=alsa",
+                        "ALSA_CONFIG_PATH=" + noCards, kGame, "--data-dir", data});
+    EXPECT_TRUE(test::Eventually([&] { return Stored("GameStartCount") == "1"; }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(game.Errors(), "");
+}
+
 TEST_F(Programs, TheDriverAnswersAWrongCommandAndGoesOn) {
     Driver driver(data);
     driver.Do({"wait 1"});

@@ -30,15 +30,22 @@ TEST(LongPreference, IsBase64OfTheBytesLowestFirst) {
     EXPECT_EQ(GetLong(prefs, "key"), 100);
 }
 
-TEST(LongPreference, WhatIsShortOrNotBase64IsRepairedToZero) {
+TEST(LongPreference, WhatIsAbsentShortOfAnotherTypeOrNotBase64IsRepairedToZero) {
     test::FakeHost host;
     platform::Preferences prefs(host);
+    const auto expectRepaired = [&prefs](std::string_view what) {
+        EXPECT_EQ(GetLong(prefs, "key"), 0) << what;
+        EXPECT_EQ(prefs.GetString("key"), "AAAAAAAAAAA=") << what;
+    };
     for (const char* text :
          {"", "ZAAAAA==", "ZAAAAAAAAAA", "ZAAA!AAAAAA=", "ZAAA=AAAAAAAAAA=", "============"}) {
         prefs.SetString("key", text);
-        EXPECT_EQ(GetLong(prefs, "key"), 0) << text;
-        EXPECT_EQ(prefs.GetString("key"), "AAAAAAAAAAA=") << text;
+        expectRepaired(text);
     }
+    prefs.DeleteKey("key");
+    expectRepaired("absent");
+    prefs.SetInt("key", 100);
+    expectRepaired("an int");
 }
 
 TEST(NumberText, MoneyIsShortenedInTheUsersConventions) {

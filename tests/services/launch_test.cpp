@@ -143,6 +143,32 @@ TEST(GameServices, ASignInOpensWhatWasAskedForAndGrantsWhatWasEarned) {
     run.Frames();
     EXPECT_THAT(host.events,
                 ElementsAre("sign in", "leaderboards", "achievement backer", "achievement 1_000_dollars"));
+    run.data->SignIn(GameServicesIntent::Leaderboard);
+    run.Frames();
+    EXPECT_EQ(host.Count("leaderboards"), 2);
+}
+
+TEST(GameServices, TheFirstFrameAsksAgainOnlyForAPlayerWhoWantedItOrWasSignedInBefore) {
+    struct Case {
+        int tried, wanted, once;
+        bool online;
+        int signIns, triedAfter;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true, 1, 0}, {1, 0, 0, true, 1, 1}, {0, 1, 0, true, 2, 1},
+        {1, 1, 0, true, 1, 1}, {1, 0, 1, true, 2, 1}, {0, 1, 0, false, 1, 1},
+    };
+    for (const Case& given : cases) {
+        test::FakeHost host;
+        host.canSignIn = false;
+        host.online = given.online;
+        host.stored = {{std::string(key::kTriedAuthenticating), given.tried},
+                       {std::string(key::kUserWantsGooglePlay), given.wanted},
+                       {std::string(key::kOnceAuthenticated), given.once}};
+        const ServicesRun run(host);
+        EXPECT_EQ(host.Count("sign in"), given.signIns) << given.tried << given.wanted << given.once;
+        EXPECT_EQ(run.engine.prefs.GetInt(key::kTriedAuthenticating), given.triedAfter);
+    }
 }
 
 TEST(Analytics, AnEventCarriesThePlayerAndAValueThatDoesNotWrap) {
@@ -167,9 +193,14 @@ TEST(Ads, ARewardReachesTheMenuOrTheTableAndConsentIsWithheldOnlyWhenRefused) {
     }
     EXPECT_THAT(run.heard, ElementsAre("video in MainMenu", "video in Table"));
 
-    run.engine.prefs.SetInt(key::kGDPRAnswered, 1);
-    run.data->SetGDPRConsent();
-    EXPECT_FALSE(host.adConsent);
+    // Answered, consent: false only for a notice answered without consent.
+    const std::tuple<int, int, bool> consents[] = {{1, 0, false}, {1, 1, true}, {0, 0, true}, {0, 1, true}};
+    for (const auto& [answered, consent, passed] : consents) {
+        run.engine.prefs.SetInt(key::kGDPRAnswered, answered);
+        run.engine.prefs.SetInt(key::kGDPRConsent, consent);
+        run.data->SetGDPRConsent();
+        EXPECT_EQ(host.adConsent, passed) << answered << consent;
+    }
 }
 
 TEST(ShuffleSoundTest, TheFirstCopyOutlivesTheSceneAndASecondDestroysItself) {

@@ -1,5 +1,7 @@
 #include "host/window/mixer.h"
 
+#include <dlfcn.h>
+
 #include "art/sounds.h"
 #include "platform/maths.h"
 
@@ -12,9 +14,23 @@ constexpr int kAllChannels = -1;
 /// How long a sound that is played right after the launch may wait for the device.
 constexpr std::chrono::milliseconds kPatience{20};
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// SDL's sound, with ALSA told to keep quiet. Without a sound card it would print its complaints on the
+/// terminal, where a player takes them for a failure; the game is merely silent. The library stays loaded,
+/// so that this holds whenever SDL loads it too.
+Uint32 QuietAudio() {
+    using SetHandler = int (*)(decltype(&IgnoreComplaint));
+    if (void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        if (auto* set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(IgnoreComplaint);
+    }
+    return SDL_INIT_AUDIO;
+}
+
 }  // namespace
 
-Mixer::Mixer() : opening_(std::async(std::launch::async, &Mixer::Open, this)) {}
+Mixer::Mixer() : audio_(QuietAudio()), opening_(std::async(std::launch::async, &Mixer::Open, this)) {}
 
 Mixer::~Mixer() {
     opening_.wait();

@@ -37,7 +37,7 @@ private:
     const Voice* Find(std::string_view name) const;
     bool IsReady() const;
 
-    SdlSystem audio_{SDL_INIT_AUDIO};
+    SdlSystem audio_;
     std::map<std::string, Voice, std::less<>> voices_;
     std::future<void> opening_;
     int volume_ = MIX_MAX_VOLUME;
