@@ -59,8 +59,10 @@ void CountInstructions::Update(float dt) {
 }
 
 void CountInstructions::OnGui(platform::Gui& gui) {
+    // Of the window as it is now, so that a turn to a taller shape keeps the panels on the screen.
+    const platform::Screen& screen = engine_.screen;
     DrawTrainer(
-        {gui, styles_, language_, engine_.screen.Width(), engine_.screen.Height(), data_.scaleFactor});
+        {gui, styles_, language_, screen.Width(), screen.Height(), services::PanelZoom(screen.Size())});
 }
 
 void CountInstructions::DrawTrainer(const View& view) {

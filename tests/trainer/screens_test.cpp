@@ -113,6 +113,21 @@ TEST(TrainerScreens, WearTheChosenThemeAndDeck) {
     }
 }
 
+TEST(TrainerScreens, KeepTheAnswersOnTheScreenAfterATurnToATallerShape) {
+    TrainerRig game;
+    game.Enter();
+    game.Play();
+    for (const platform::PixelSize size : {platform::PixelSize{540, 1200}, {480, 1200}, {540, 960}}) {
+        game.Resize(size);
+        game.Wait(0.1f);
+        for (int option = 0; option < 3; ++option) {
+            const platform::Rect answer = game.FindButton("cardTotalBackground", option).value();
+            EXPECT_GE(answer.x, 0) << size.width << "x" << size.height;
+            EXPECT_LE(answer.Right(), size.width) << size.width << "x" << size.height;
+        }
+    }
+}
+
 TEST(TrainerScreens, RoseateLaysOneOfItsThreeRugsTiledAgainAfterEachTurn) {
     TrainerRig game;
     game.Store(key::kTheme, 4);
