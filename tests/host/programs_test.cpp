@@ -60,8 +60,10 @@ TEST_F(Programs, WhatPreventsAStartIsToldInOneLine) {
 TEST_F(Programs, WithoutASoundCardTheGameIsSilentAlsoOnTheTerminal) {
     const std::string noCards = scratch / "no-cards.conf";
     std::ofstream(noCards) << "# No sound cards here.\n";
+    // SDL keeps a few bytes when its sound driver fails to start, which a sanitizer build would print.
     test::Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=alsa",
-                        "ALSA_CONFIG_PATH=" + noCards, kGame, "--data-dir", data});
+                        "ALSA_CONFIG_PATH=" + noCards, "ASAN_OPTIONS=detect_leaks=0", kGame, "--data-dir",
+                        data});
     EXPECT_TRUE(test::Eventually([&] { return Stored("GameStartCount") == "1"; }));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0);
