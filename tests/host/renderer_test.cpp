@@ -33,10 +33,14 @@ public:
     }
 
     void Draw() {
+        DrawUnread();
+        image = offscreen.Read();
+    }
+
+    void DrawUnread() {
         const host::Frame frame{kWindow, list, {}};
         renderer.Prepare(frame, resources.TakeChanges());
         renderer.Draw(frame);
-        image = offscreen.Read();
     }
 
     std::uint32_t At(int x, int y) const { return image.pixels.at(y * image.width + x) & 0xffffff; }
@@ -165,6 +169,30 @@ TEST(Renderer, AFeltThatWasCutToTheViewLooksTheSameAndIsWholeAsSoonAsItMoves) {
     canvas.Draw();
     EXPECT_EQ(worstDifference(200), 0);
     EXPECT_NE(canvas.At(0, 400), kBlack);
+}
+
+TEST(Renderer, APictureLongOutOfSightIsLetGoAndPaintedAgainWhenItReturns) {
+    Canvas canvas(host::Pace::Live);
+    canvas.Add("Cards/queen_hearts", {100, 100, 134, 192});
+    const auto settled = [&] {
+        return test::Eventually([&] {
+            canvas.Draw();
+            return !canvas.renderer.IsBusy();
+        });
+    };
+    ASSERT_TRUE(settled());
+    const art::Image shown = canvas.image;
+
+    const auto queen = std::move(canvas.list.gui);
+    canvas.list.gui.clear();
+    for (int frame = 0; frame < 60; ++frame) canvas.DrawUnread();
+    EXPECT_GT(canvas.renderer.PictureBytes(), 0) << "A short absence keeps the picture.";
+    for (int frame = 0; frame < 2000; ++frame) canvas.DrawUnread();
+    EXPECT_EQ(canvas.renderer.PictureBytes(), 0);
+
+    canvas.list.gui = queen;
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(canvas.image.pixels, shown.pixels);
 }
 
 TEST(Renderer, TextIsDrawnWhereTheTypesetterSaysAlsoFarDownALongOne) {

@@ -16,6 +16,11 @@ constexpr int kFramesToSettle = 12;
 /// A zoom must last so many frames to get a version of its own, which a passing animation does not.
 constexpr int kFramesToDeserveVersion = 30;
 
+/// A version that no frame has drawn for so long gives its memory back, and is painted again when it is next
+/// wanted: half a minute at 60 frames a second.
+constexpr long long kFramesToForget = 1800;
+constexpr long long kFramesBetweenForgetting = 60;
+
 /// A picture that is fading in may come a few frames late, which shows less than frames that stand still.
 constexpr float kFaintestWaitedFor = 0.5f;
 
@@ -81,6 +86,7 @@ void PictureCache::BeginFrame(const platform::Resources::Changes& changes, float
     for (const std::string& name : changes.released) entries_.erase(name);
     FollowScreen(screenScale);
     if (pace_ == Pace::Still) return;
+    if (frame_ % kFramesBetweenForgetting == 0) ForgetIdle();
     for (const std::string& name : changes.loaded) {
         if (art::FindPicture(name)) Order(*Find(name), 0);
     }
@@ -96,6 +102,17 @@ void PictureCache::FollowScreen(float screenScale) {
     for (auto& picture : entries_) {
         DropVersions(picture.second);
         Order(picture, 0);
+    }
+}
+
+void PictureCache::ForgetIdle() {
+    for (auto& picture : entries_) {
+        for (Version& version : picture.second.versions) {
+            if (version.texture.pixels && !version.job && version.wantedLast < frame_ - kFramesToForget) {
+                version = {};
+                painted_ = true;
+            }
+        }
     }
 }
 
@@ -168,6 +185,16 @@ bool PictureCache::IsBusy() const {
     return std::ranges::any_of(entries_, [](const auto& picture) {
         return std::ranges::any_of(picture.second.versions, [](const Version& each) { return !!each.job; });
     });
+}
+
+double PictureCache::Bytes() const {
+    double bytes = 0;
+    for (const auto& picture : entries_) {
+        for (const Version& version : picture.second.versions) {
+            if (version.texture.pixels) bytes += 4.0 * version.texture.size.x * version.texture.size.y;
+        }
+    }
+    return bytes;
 }
 
 }  // namespace host

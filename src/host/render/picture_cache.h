@@ -13,7 +13,7 @@ namespace host {
 
 /// The textures of the loaded pictures. Each is painted at its design size for this screen, and at half,
 /// double and so on if it is shown much smaller or larger. Of a huge picture that stands still, such as the
-/// felt in play, only the columns in view are kept.
+/// felt in play, only the columns in view are kept, and a version that has long been out of sight is let go.
 class PictureCache {
 public:
     /// One size of one picture.
@@ -58,12 +58,15 @@ public:
     void UploadSome(SDL_Renderer* renderer);
     /// Whether any picture is still to be painted or uploaded.
     bool IsBusy() const;
+    /// What the uploaded textures take, at four bytes a pixel.
+    double Bytes() const;
 
 private:
     using Entries = std::map<std::string, Entry, std::less<>>;
 
     Entries::iterator Find(std::string_view name);
     void FollowScreen(float screenScale);
+    void ForgetIdle();
     int StepFor(const Entry& entry, float scale) const;
     void Order(Entries::value_type& picture, int step);
 

@@ -23,6 +23,8 @@ public:
     void Draw(const Frame& frame);
     /// Whether pictures are still being painted ahead.
     bool IsBusy() const { return pictures_.IsBusy(); }
+    /// What the pictures' textures take.
+    double PictureBytes() const { return pictures_.Bytes(); }
 
 private:
     /// A picture or a text that may be seen.
