@@ -110,7 +110,7 @@ void PictureCache::ForgetIdle() {
         for (Version& version : picture.second.versions) {
             if (version.texture.pixels && !version.job && version.wantedLast < frame_ - kFramesToForget) {
                 version = {};
-                painted_ = true;
+                memoryFreed_ = true;
             }
         }
     }
@@ -153,7 +153,7 @@ void PictureCache::Order(Entries::value_type& picture, int step) {
         return std::clamp(platform::RoundToInt(std::ldexp(length * scale_, step)), 1, kLongestSide);
     };
     const art::Size size = picture.second.info->size;
-    painted_ = true;
+    memoryFreed_ = true;
     version.job =
         painters_.Order(picture.first, {pixels(size.width), pixels(size.height)}, picture.second.kept);
 }
@@ -178,7 +178,7 @@ void PictureCache::UploadSome(SDL_Renderer* renderer) {
         }
     }
     // The allocator would hold on to the painters' scratch memory, which is as much as the pictures take.
-    if (!IsBusy() && std::exchange(painted_, false)) GiveBackFreeMemory();
+    if (!IsBusy() && std::exchange(memoryFreed_, false)) GiveBackFreeMemory();
 }
 
 bool PictureCache::IsBusy() const {

@@ -73,7 +73,8 @@ private:
     Pace pace_;
     PainterPool painters_;
     Entries entries_;
-    bool painted_ = false;  ///< Since memory was last given back.
+    /// A picture was painted, or let go, since memory was last given back to the system.
+    bool memoryFreed_ = false;
     long long frame_ = 0;
     float scale_ = 0;
     float nextScale_ = 0;
