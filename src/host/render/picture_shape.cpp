@@ -12,8 +12,11 @@ using platform::Rect;
 using platform::Vec2;
 using Strips = std::vector<Strip>;
 
-/// From this many pixels on, it pays to treat a picture's opaque core apart from its rim.
+/// From this many pixels on, it pays to look for what a picture hides.
 constexpr float kLargeArea = 200 * 200;
+/// Filling without blending is a little faster, but drawing the core apart costs another call to the graphics
+/// driver, which is worth as much as blending about this many pixels.
+constexpr float kLeastUnblendedArea = 320 * 320;
 constexpr float kMostTiles = 256;
 
 float SliceScale(const art::PictureInfo& info, Vec2 size, float screenScale) {
@@ -147,9 +150,9 @@ bool PictureShape::IsPlain() const {
     return !IsSliced() && draw_->material.cutoff <= 0 && draw_->material.tiling == Vec2{1, 1};
 }
 
-bool PictureShape::IsLarge() const {
+float PictureShape::ShownArea() const {
     const Vec2 zooms = AxisZooms(toWindow_);
-    return size_.x * zooms.x * size_.y * zooms.y >= kLargeArea;
+    return size_.x * zooms.x * size_.y * zooms.y;
 }
 
 Stamp PictureShape::StampOf(const Texture& texture) const {
@@ -157,7 +160,7 @@ Stamp PictureShape::StampOf(const Texture& texture) const {
 }
 
 void PictureShape::DeclareCover(Quads& quads, int order, const Texture& texture) const {
-    if (!IsLarge() || !IsPlain()) return;
+    if (ShownArea() < kLargeArea || !IsPlain()) return;
     const Stamp stamp = StampOf(texture);
     const Rect core = Affine::Scaling(size_).Bounds(texture.opacity.core);
     if (stamp.IsSolid() && core.width > 0) quads.AddCover(order, core, stamp.toWindow);
@@ -177,7 +180,8 @@ void PictureShape::Draw(Quads& quads, const Texture& texture) const {
         Trim(columns, ink.x, ink.Right());
         Trim(rows, ink.y, ink.Bottom());
     }
-    if (const Rect& core = texture.opacity.core; stamp.IsSolid() && IsLarge() && core.width > 0) {
+    if (const Rect& core = texture.opacity.core;
+        stamp.IsSolid() && ShownArea() * core.width * core.height >= kLeastUnblendedArea) {
         for (const float edge : {core.x, core.Right()}) SplitAt(columns, edge);
         for (const float edge : {core.y, core.Bottom()}) SplitAt(rows, edge);
     }

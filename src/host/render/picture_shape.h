@@ -33,7 +33,8 @@ public:
 private:
     bool IsSliced() const { return sliceScale_ > 0; }
     bool IsPlain() const;
-    bool IsLarge() const;
+    /// In the window's pixels.
+    float ShownArea() const;
     platform::Vec2 Stretch() const;
     Stamp StampOf(const Texture& texture) const;
 
