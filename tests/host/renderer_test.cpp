@@ -195,6 +195,55 @@ TEST(Renderer, APictureLongOutOfSightIsLetGoAndPaintedAgainWhenItReturns) {
     EXPECT_EQ(canvas.image.pixels, shown.pixels);
 }
 
+TEST(TextureMaker, PutsSmallPicturesOnSharedPagesAndGivesAPageBackWhenItHoldsNothing) {
+    host::Offscreen offscreen;
+    host::TextureMaker maker(offscreen.Target());
+    const auto white = [](int width, int height) {
+        return art::Image{width, height,
+                          std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, ~0u)};
+    };
+    const art::Image small = white(20, 30);
+    const art::Image wide = white(300, 10);
+
+    std::vector<host::Texture> textures{maker.Upload(small), maker.Upload(small), maker.Upload(small)};
+    const host::Texture alone = maker.Upload(wide);
+    EXPECT_EQ(maker.Pages(), 1);
+    EXPECT_EQ(textures[0].pixels, textures[2].pixels);
+    EXPECT_NE(alone.pixels, textures[0].pixels);
+    EXPECT_LT(textures[0].place.Right(), textures[1].place.x) << "with room for a border between them";
+
+    const platform::Rect freed = textures[1].place;
+    textures[1] = {};
+    EXPECT_EQ(maker.Upload(small).place, freed);
+
+    textures.clear();
+    maker.Tidy();
+    EXPECT_EQ(maker.Pages(), 0);
+}
+
+TEST(TextureMaker, APictureOnASharedPageShowsNothingOfItsNeighbourWhenEnlarged) {
+    Canvas canvas;
+    host::TextureMaker maker(canvas.offscreen.Target());
+    const auto square = [&](std::uint32_t color) {
+        return maker.Upload({4, 4, std::vector<std::uint32_t>(16, 0xff000000 | color)});
+    };
+    const host::Texture red = square(kRed);
+    const host::Texture white = square(kWhite);
+    ASSERT_EQ(red.pixels, white.pixels);
+
+    SDL_SetRenderDrawColor(canvas.offscreen.Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(canvas.offscreen.Target());
+    host::Quads quads(canvas.offscreen.Target());
+    quads.Clip({0, 0, kWindow.width, kWindow.height});
+    const host::Strip side{0, 160};
+    quads.DrawGrid({red, Affine::Translation({100, 100}), platform::kWhite}, {&side, 1}, {&side, 1});
+    canvas.image = canvas.offscreen.Read();
+    EXPECT_EQ(canvas.Lit(), (Rect{100, 100, 160, 160}));
+    for (int y = 100; y < 260; ++y) {
+        for (int x = 100; x < 260; ++x) ASSERT_EQ(canvas.At(x, y), kRed) << x << ", " << y;
+    }
+}
+
 TEST(Renderer, TextIsDrawnWhereTheTypesetterSaysAlsoFarDownALongOne) {
     Canvas canvas;
     const TextDraw zoomed{

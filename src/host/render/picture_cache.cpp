@@ -36,10 +36,10 @@ constexpr float kCutMargin = 0.01f;
 
 constexpr std::chrono::milliseconds kUploadTime{2};
 
-void Finish(SDL_Renderer* renderer, Version& version) {
+void Finish(TextureMaker& maker, Version& version) {
     const Painting painting = version.job->result.get();
     version.job.reset();
-    version.texture = Texture::Upload(renderer, painting.image, painting.opacity);
+    version.texture = maker.Upload(painting.image, painting.opacity);
     version.texture.columns = painting.columns;
 }
 
@@ -158,22 +158,22 @@ void PictureCache::Order(Entries::value_type& picture, int step) {
         painters_.Order(picture.first, {pixels(size.width), pixels(size.height)}, picture.second.kept);
 }
 
-const Texture& PictureCache::Get(SDL_Renderer* renderer, Ticket ticket, float opacity) {
+const Texture& PictureCache::Get(TextureMaker& maker, Ticket ticket, float opacity) {
     Version& version = ticket.entry->At(ticket.step);
     if (version.job && pace_ == Pace::Live && !version.job->IsDone()) {
         if (const Texture* standIn = Nearest(*ticket.entry, ticket.step)) return *standIn;
         if (opacity < kFaintestWaitedFor) return version.texture;
     }
-    if (version.job) Finish(renderer, version);
+    if (version.job) Finish(maker, version);
     return version.texture;
 }
 
-void PictureCache::UploadSome(SDL_Renderer* renderer) {
+void PictureCache::UploadSome(TextureMaker& maker) {
     const auto deadline = std::chrono::steady_clock::now() + kUploadTime;
     for (auto& picture : entries_) {
         for (Version& version : picture.second.versions) {
             if (!version.job || !version.job->IsDone()) continue;
-            Finish(renderer, version);
+            Finish(maker, version);
             if (std::chrono::steady_clock::now() > deadline) return;
         }
     }

@@ -53,9 +53,9 @@ public:
     Ticket Want(std::string_view name, float laidOut, float shown, Columns seen);
     /// Waits only if there is no version of the picture yet, and then gives an empty texture rather than wait
     /// for one that is drawn with a low `opacity`.
-    const Texture& Get(SDL_Renderer* renderer, Ticket ticket, float opacity);
+    const Texture& Get(TextureMaker& maker, Ticket ticket, float opacity);
     /// Uploads a few of the pictures that were painted ahead.
-    void UploadSome(SDL_Renderer* renderer);
+    void UploadSome(TextureMaker& maker);
     /// Whether any picture is still to be painted or uploaded.
     bool IsBusy() const;
     /// What the uploaded textures take, at four bytes a pixel.

@@ -23,9 +23,10 @@ SDL_Vertex Corner(const Stamp& stamp, Vec2 point, Vec2 inTexture, float fade = 1
     // Premultiplied colour without alpha adds light and hides nothing.
     const float covering = stamp.blend == platform::Blend::Additive ? 0 : 1;
     const Vec2 at = stamp.toWindow.Apply(point);
+    const Vec2 inPixels = stamp.texture.InPixels(inTexture);
     return {{at.x, at.y},
             {byte(stamp.tint.r), byte(stamp.tint.g), byte(stamp.tint.b), byte(covering)},
-            {inTexture.x, inTexture.y}};
+            {inPixels.x, inPixels.y}};
 }
 
 void AddCell(std::vector<SDL_Vertex>& triangles, const Stamp& stamp, const Strip& x, const Strip& y) {

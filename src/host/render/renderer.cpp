@@ -14,7 +14,7 @@ Rect Narrowed(const Rect& clip, const std::optional<Rect>& inGui, const DrawList
 }  // namespace
 
 void Renderer::Attach(SDL_Renderer* target) {
-    canvas_ = std::make_unique<Canvas>(Canvas{target, Quads(target), TextDrawer(target, typesetter_, pace_)});
+    canvas_ = std::make_unique<Canvas>(target, typesetter_, pace_);
 }
 
 void Renderer::Prepare(const Frame& frame, const platform::Resources::Changes& changes) {
@@ -23,6 +23,7 @@ void Renderer::Prepare(const Frame& frame, const platform::Resources::Changes& c
 }
 
 void Renderer::Draw(const Frame& frame) {
+    pictures_.UploadSome(canvas_->textures);
     items_.clear();
     Collect(frame.game, frame.game.toWindow.Bounds({0, 0, frame.game.size.width, frame.game.size.height}));
     Collect(frame.overlay, {0, 0, frame.window.width, frame.window.height});
@@ -33,7 +34,7 @@ void Renderer::Draw(const Frame& frame) {
     DrawItems(canvas_->quads, canvas_->texts);
 
     canvas_->texts.EndFrame();
-    pictures_.UploadSome(canvas_->target);
+    canvas_->textures.Tidy();
 }
 
 void Renderer::Collect(const DrawList& list, const Rect& clip) {
@@ -62,8 +63,9 @@ void Renderer::CollectPicture(const platform::PictureDraw& draw, const DrawList&
 void Renderer::FetchTextures(Quads& quads) {
     quads.ClearCovers();
     for (int order = 0; Item & item : items_) {
+        if (item.text) canvas_->texts.Prepare(*item.text, *item.list, item.clip);
         if (item.picture) {
-            item.texture = &pictures_.Get(canvas_->target, item.ticket, item.picture->Alpha());
+            item.texture = &pictures_.Get(canvas_->textures, item.ticket, item.picture->Alpha());
             item.picture->CutTo(item.texture->columns);
             item.picture->DeclareCover(quads, order, *item.texture);
         }

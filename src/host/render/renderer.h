@@ -45,7 +45,11 @@ private:
 
     /// What exists only once there is a target.
     struct Canvas {
+        Canvas(SDL_Renderer* renderer, Typesetter& typesetter, Pace pace)
+            : target(renderer), textures(renderer), quads(renderer), texts(textures, typesetter, pace) {}
+
         SDL_Renderer* target;
+        TextureMaker textures;
         Quads quads;
         TextDrawer texts;
     };

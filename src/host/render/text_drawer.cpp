@@ -44,18 +44,16 @@ Rect InkPixels(const TextBlock& block, float scale) {
 
 }  // namespace
 
-TextDrawer::TextDrawer(SDL_Renderer* renderer, Typesetter& typesetter, Pace pace)
-    : renderer_(renderer),
-      typesetter_(typesetter),
-      pace_(pace),
-      white_(Texture::Upload(renderer, {1, 1, {0xffffffff}})) {}
+TextDrawer::TextDrawer(TextureMaker& maker, Typesetter& typesetter, Pace pace)
+    : maker_(maker), typesetter_(typesetter), pace_(pace), white_(maker.Upload({1, 1, {0xffffffff}})) {}
 
-void TextDrawer::Draw(Quads& quads, const platform::TextDraw& draw, const platform::DrawList& list) {
+std::optional<TextDrawer::Placement> TextDrawer::Place(const platform::TextDraw& draw,
+                                                       const platform::DrawList& list) {
     const PlacedText placed = typesetter_.Place(draw, list.language);
     const Block& block = placed.block;
     const Affine toWindow = list.toWindow * draw.transform * placed.ToRect();
     const float zoom = ZoomOf(toWindow);
-    if (!std::isfinite(zoom) || zoom * block->Em() < kSmallestEm) return;
+    if (!std::isfinite(zoom) || zoom * block->Em() < kSmallestEm) return std::nullopt;
 
     const float exact = std::exp2(std::round(std::log2(zoom) * kSizesAtRest) / kSizesAtRest);
     const float stepped = std::exp2(std::ceil(std::log2(zoom) * kSizesInMotion) / kSizesInMotion);
@@ -72,8 +70,32 @@ void TextDrawer::Draw(Quads& quads, const platform::TextDraw& draw, const platfo
     const Color tint = block->HasOwnColors() ? draw.tint : color;
     const TextLook look{scale, block->HasOwnColors() ? draw.style.color.Clamped() : platform::kWhite,
                         draw.style.shadow && std::max({tint.r, tint.g, tint.b}) > kDarkestWithShadow};
-    if (block->Ink().width > 0) DrawTiles(quads, block, look, fromRaster, tint);
-    if (draw.caret) DrawCaret(quads, *block, toWindow, color);
+    return Placement{block, look, toWindow, fromRaster, tint, color};
+}
+
+void TextDrawer::Prepare(const platform::TextDraw& draw, const platform::DrawList& list, const Rect& clip) {
+    const auto placement = Place(draw, list);
+    if (!placement) return;
+    ForEachTile(*placement, [&](const Rect& tile, const Rect& area) {
+        const Rect seen = Intersection(placement->fromRaster.Bounds(tile), clip);
+        if (seen.width > 0 && seen.height > 0) TileOf(placement->block, placement->look, area, true);
+    });
+}
+
+void TextDrawer::Draw(Quads& quads, const platform::TextDraw& draw, const platform::DrawList& list) {
+    const auto placement = Place(draw, list);
+    if (!placement) return;
+    ForEachTile(*placement, [&](const Rect& tile, const Rect& area) {
+        if (!quads.CanBeSeen(placement->fromRaster.Bounds(tile))) return;
+        const Strip column{tile.x, tile.Right(), (tile.x - area.x) / area.width,
+                           (tile.Right() - area.x) / area.width};
+        const Strip row{tile.y, tile.Bottom(), (tile.y - area.y) / area.height,
+                        (tile.Bottom() - area.y) / area.height};
+        // Tiles are made before the frame draws; one that was not is kept off the shared pages.
+        const Texture& texture = TileOf(placement->block, placement->look, area, false);
+        quads.DrawGrid({texture, placement->fromRaster, placement->tint}, {&column, 1}, {&row, 1});
+    });
+    if (draw.caret) DrawCaret(quads, *placement->block, placement->toWindow, placement->color);
 }
 
 bool TextDrawer::IsAtRest(const Block& block, float zoom, bool untransformed) {
@@ -85,32 +107,29 @@ bool TextDrawer::IsAtRest(const Block& block, float zoom, bool untransformed) {
     return frame_ - motion.since >= kFramesToRest;
 }
 
-void TextDrawer::DrawTiles(Quads& quads, const Block& block, const TextLook& look, const Affine& toWindow,
-                           Color tint) {
-    const auto margin = static_cast<float>(TextMargin(*block, look.scale));
-    const Rect whole = Grown(InkPixels(*block, look.scale), margin);
+void TextDrawer::ForEachTile(const Placement& placement,
+                             const std::function<void(const Rect& tile, const Rect& area)>& visit) const {
+    const Block& block = placement.block;
+    if (!(block->Ink().width > 0)) return;
+    const auto margin = static_cast<float>(TextMargin(*block, placement.look.scale));
+    const Rect whole = Grown(InkPixels(*block, placement.look.scale), margin);
     for (float y = whole.y; y < whole.Bottom(); y += kTileHeight) {
         for (float x = whole.x; x < whole.Right(); x += kTileWidth) {
             const Rect tile = Intersection({x, y, kTileWidth, kTileHeight}, whole);
-            if (!quads.CanBeSeen(toWindow.Bounds(tile))) continue;
             // Tiles overlap, because shadows and filtering reach across their borders.
-            const Rect area = Intersection(Grown(tile, margin), whole);
-            const Strip column{x, tile.Right(), (x - area.x) / area.width,
-                               (tile.Right() - area.x) / area.width};
-            const Strip row{y, tile.Bottom(), (y - area.y) / area.height,
-                            (tile.Bottom() - area.y) / area.height};
-            quads.DrawGrid({TileOf(block, look, area), toWindow, tint}, {&column, 1}, {&row, 1});
+            visit(tile, Intersection(Grown(tile, margin), whole));
         }
     }
 }
 
-const Texture& TextDrawer::TileOf(const Block& block, const TextLook& look, const Rect& area) {
+const Texture& TextDrawer::TileOf(const Block& block, const TextLook& look, const Rect& area, bool mayShare) {
     const Color plain = look.plain;
     const TileKey key{block, look.scale, {plain.r, plain.g, plain.b, plain.a}, look.shadow, area.x, area.y};
     const auto [entry, added] = tiles_.try_emplace(key);
     Tile& tile = entry->second;
     if (added) {
-        tile.texture = Texture::Upload(renderer_, PaintText(*block, look, area));
+        const art::Image image = PaintText(*block, look, area);
+        tile.texture = mayShare ? maker_.Upload(image) : maker_.UploadAlone(image);
         pixelsKept_ += tile.texture.size.x * tile.texture.size.y;
     }
     tile.lastDrawn = frame_;

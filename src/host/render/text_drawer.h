@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "host/render/pace.h"
@@ -15,8 +17,10 @@ namespace host {
 /// put on whole pixels; one that is being zoomed uses the next of a few fixed sizes.
 class TextDrawer {
 public:
-    TextDrawer(SDL_Renderer* renderer, Typesetter& typesetter, Pace pace);
+    TextDrawer(TextureMaker& maker, Typesetter& typesetter, Pace pace);
 
+    /// Makes the textures that `Draw` will need within `clip`, before the frame draws.
+    void Prepare(const platform::TextDraw& draw, const platform::DrawList& list, const platform::Rect& clip);
     void Draw(Quads& quads, const platform::TextDraw& draw, const platform::DrawList& list);
     /// Frees the textures that have been idle longest, if there are too many.
     void EndFrame();
@@ -38,14 +42,29 @@ private:
         long long lastDrawn = 0;
     };
 
+    /// Where and how a text is drawn this frame.
+    struct Placement {
+        Block block;
+        TextLook look;
+        platform::Affine toWindow;    ///< From the text's own points.
+        platform::Affine fromRaster;  ///< From the pixels of its tiles.
+        platform::Color tint;
+        platform::Color color;
+    };
+
+    std::optional<Placement> Place(const platform::TextDraw& draw, const platform::DrawList& list);
     bool IsAtRest(const Block& block, float zoom, bool untransformed);
-    void DrawTiles(Quads& quads, const Block& block, const TextLook& look, const platform::Affine& toWindow,
-                   platform::Color tint);
-    const Texture& TileOf(const Block& block, const TextLook& look, const platform::Rect& area);
+    /// With the tile's pixels and the larger area that its texture holds.
+    void ForEachTile(
+        const Placement& placement,
+        const std::function<void(const platform::Rect& tile, const platform::Rect& area)>& visit) const;
+    /// A new tile `mayShare` a page only before the frame draws.
+    const Texture& TileOf(const Block& block, const TextLook& look, const platform::Rect& area,
+                          bool mayShare);
     void DrawCaret(Quads& quads, const TextBlock& block, const platform::Affine& toWindow,
                    platform::Color color);
 
-    SDL_Renderer* renderer_;
+    TextureMaker& maker_;
     Typesetter& typesetter_;
     Pace pace_;
     Texture white_;
