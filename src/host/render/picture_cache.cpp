@@ -177,6 +177,9 @@ void PictureCache::UploadSome(TextureMaker& maker) {
             if (std::chrono::steady_clock::now() > deadline) return;
         }
     }
+}
+
+void PictureCache::EndFrame() {
     // The allocator would hold on to the painters' scratch memory, which is as much as the pictures take.
     if (!IsBusy() && std::exchange(memoryFreed_, false)) GiveBackFreeMemory();
 }

@@ -54,8 +54,10 @@ public:
     /// Waits only if there is no version of the picture yet, and then gives an empty texture rather than wait
     /// for one that is drawn with a low `opacity`.
     const Texture& Get(TextureMaker& maker, Ticket ticket, float opacity);
-    /// Uploads a few of the pictures that were painted ahead.
+    /// Uploads a few of the pictures that were painted ahead, before the frame draws.
     void UploadSome(TextureMaker& maker);
+    /// Once all is painted, gives the system back what painting took.
+    void EndFrame();
     /// Whether any picture is still to be painted or uploaded.
     bool IsBusy() const;
     /// What the uploaded textures take, at four bytes a pixel.

@@ -35,6 +35,7 @@ void Renderer::Draw(const Frame& frame) {
 
     canvas_->texts.EndFrame();
     canvas_->textures.Tidy();
+    pictures_.EndFrame();
 }
 
 void Renderer::Collect(const DrawList& list, const Rect& clip) {
