@@ -40,6 +40,7 @@ private:
     void Collect(const platform::DrawList& list, const platform::Rect& clip);
     void CollectPicture(const platform::PictureDraw& draw, const platform::DrawList& list,
                         const platform::Rect& clip);
+    /// Those of the pictures, and the tiles of the texts, before anything is drawn.
     void FetchTextures(Quads& quads);
     void DrawItems(Quads& quads, TextDrawer& texts);
 

@@ -74,7 +74,7 @@ std::optional<TextDrawer::Placement> TextDrawer::Place(const platform::TextDraw&
 }
 
 void TextDrawer::Prepare(const platform::TextDraw& draw, const platform::DrawList& list, const Rect& clip) {
-    const auto placement = Place(draw, list);
+    const auto& placement = prepared_.insert_or_assign(&draw, Place(draw, list)).first->second;
     if (!placement) return;
     ForEachTile(*placement, [&](const Rect& tile, const Rect& area) {
         const Rect seen = Intersection(placement->fromRaster.Bounds(tile), clip);
@@ -83,7 +83,8 @@ void TextDrawer::Prepare(const platform::TextDraw& draw, const platform::DrawLis
 }
 
 void TextDrawer::Draw(Quads& quads, const platform::TextDraw& draw, const platform::DrawList& list) {
-    const auto placement = Place(draw, list);
+    const auto found = prepared_.find(&draw);
+    const auto placement = found != prepared_.end() ? found->second : Place(draw, list);
     if (!placement) return;
     ForEachTile(*placement, [&](const Rect& tile, const Rect& area) {
         if (!quads.CanBeSeen(placement->fromRaster.Bounds(tile))) return;
@@ -145,6 +146,7 @@ void TextDrawer::DrawCaret(Quads& quads, const TextBlock& block, const Affine& t
 }
 
 void TextDrawer::EndFrame() {
+    prepared_.clear();
     std::erase_if(motions_, [this](const auto& entry) { return entry.second.lastDrawn != frame_; });
     while (!tiles_.empty() && (tiles_.size() > kMostTiles || pixelsKept_ > kMostPixels)) {
         const auto oldest =

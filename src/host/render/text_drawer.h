@@ -70,6 +70,8 @@ private:
     Texture white_;
     std::map<TileKey, Tile> tiles_;
     std::map<Block, Motion> motions_;
+    /// Where this frame's texts go, as `Prepare` found.
+    std::map<const platform::TextDraw*, std::optional<Placement>> prepared_;
     double pixelsKept_ = 0;
     long long frame_ = 0;
 };
