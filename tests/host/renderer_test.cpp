@@ -171,14 +171,18 @@ TEST(Renderer, AFeltThatWasCutToTheViewLooksTheSameAndIsWholeAsSoonAsItMoves) {
     EXPECT_NE(canvas.At(0, 400), kBlack);
 }
 
-TEST(Renderer, APictureLongOutOfSightIsLetGoAndPaintedAgainWhenItReturns) {
+TEST(Renderer, APictureOrTextLongOutOfSightIsLetGoAndDrawnAgainWhenItReturns) {
     Canvas canvas(host::Pace::Live);
     canvas.Add("Cards/queen_hearts", {100, 100, 134, 192});
+    canvas.list.gui.emplace_back(TextDraw{"Queen of hearts", {}, Rect::At({270, 600})});
     const auto settled = [&] {
-        return test::Eventually([&] {
+        const bool painted = test::Eventually([&] {
             canvas.Draw();
             return !canvas.renderer.IsBusy();
         });
+        // Until the text is at rest, on whole pixels.
+        for (int frame = 0; frame < 10; ++frame) canvas.Draw();
+        return painted;
     };
     ASSERT_TRUE(settled());
     const art::Image shown = canvas.image;
@@ -187,8 +191,10 @@ TEST(Renderer, APictureLongOutOfSightIsLetGoAndPaintedAgainWhenItReturns) {
     canvas.list.gui.clear();
     for (int frame = 0; frame < 60; ++frame) canvas.DrawUnread();
     EXPECT_GT(canvas.renderer.PictureBytes(), 0) << "A short absence keeps the picture.";
+    EXPECT_GT(canvas.renderer.TextBytes(), 0);
     for (int frame = 0; frame < 2000; ++frame) canvas.DrawUnread();
     EXPECT_EQ(canvas.renderer.PictureBytes(), 0);
+    EXPECT_EQ(canvas.renderer.TextBytes(), 0);
 
     canvas.list.gui = queen;
     ASSERT_TRUE(settled());

@@ -25,6 +25,8 @@ public:
     bool IsBusy() const { return pictures_.IsBusy(); }
     /// What the pictures' textures take.
     double PictureBytes() const { return pictures_.Bytes(); }
+    /// What the textures of the texts take.
+    double TextBytes() const { return canvas_ ? canvas_->texts.Bytes() : 0; }
 
 private:
     /// A picture or a text that may be seen.

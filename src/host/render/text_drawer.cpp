@@ -27,6 +27,10 @@ constexpr float kTileHeight = 512;
 
 constexpr std::size_t kMostTiles = 400;
 constexpr double kMostPixels = 0.5e6;
+/// A tile that no frame has drawn for so long is let go, and its place on a page with it: ten seconds at 60
+/// frames a second. The texts of a scene that was left would otherwise keep a page each from being given
+/// back.
+constexpr long long kFramesToForget = 600;
 
 constexpr float kDarkestWithShadow = 0.3f;
 constexpr std::uint64_t kCaretBlinkMilliseconds = 530;
@@ -145,16 +149,21 @@ void TextDrawer::DrawCaret(Quads& quads, const TextBlock& block, const Affine& t
     quads.DrawGrid({white_, toWindow, color}, {&column, 1}, {&row, 1});
 }
 
+TextDrawer::Tiles::iterator TextDrawer::Forget(Tiles::iterator tile) {
+    pixelsKept_ -= tile->second.texture.size.x * tile->second.texture.size.y;
+    return tiles_.erase(tile);
+}
+
 void TextDrawer::EndFrame() {
     prepared_.clear();
     std::erase_if(motions_, [this](const auto& entry) { return entry.second.lastDrawn != frame_; });
+    for (auto tile = tiles_.begin(); tile != tiles_.end();)
+        tile = tile->second.lastDrawn < frame_ - kFramesToForget ? Forget(tile) : std::next(tile);
     while (!tiles_.empty() && (tiles_.size() > kMostTiles || pixelsKept_ > kMostPixels)) {
         const auto oldest =
             std::ranges::min_element(tiles_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
-        const Tile& tile = oldest->second;
-        if (tile.lastDrawn == frame_) break;
-        pixelsKept_ -= tile.texture.size.x * tile.texture.size.y;
-        tiles_.erase(oldest);
+        if (oldest->second.lastDrawn == frame_) break;
+        Forget(oldest);
     }
     ++frame_;
 }

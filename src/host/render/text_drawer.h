@@ -22,8 +22,10 @@ public:
     /// Makes the textures that `Draw` will need within `clip`, before the frame draws.
     void Prepare(const platform::TextDraw& draw, const platform::DrawList& list, const platform::Rect& clip);
     void Draw(Quads& quads, const platform::TextDraw& draw, const platform::DrawList& list);
-    /// Frees the textures that have been idle longest, if there are too many.
+    /// Frees the textures that have long been idle, and those idle longest if there are too many.
     void EndFrame();
+    /// What the kept textures take, at four bytes a pixel.
+    double Bytes() const { return 4 * pixelsKept_; }
 
 private:
     using Block = std::shared_ptr<const TextBlock>;
@@ -34,6 +36,7 @@ private:
         Texture texture;
         long long lastDrawn = 0;
     };
+    using Tiles = std::map<TileKey, Tile>;
 
     /// The zoom at which a block was last drawn.
     struct Motion {
@@ -61,6 +64,7 @@ private:
     /// A new tile `mayShare` a page only before the frame draws.
     const Texture& TileOf(const Block& block, const TextLook& look, const platform::Rect& area,
                           bool mayShare);
+    Tiles::iterator Forget(Tiles::iterator tile);
     void DrawCaret(Quads& quads, const TextBlock& block, const platform::Affine& toWindow,
                    platform::Color color);
 
@@ -68,7 +72,7 @@ private:
     Typesetter& typesetter_;
     Pace pace_;
     Texture white_;
-    std::map<TileKey, Tile> tiles_;
+    Tiles tiles_;
     std::map<Block, Motion> motions_;
     /// Where this frame's texts go, as `Prepare` found.
     std::map<const platform::TextDraw*, std::optional<Placement>> prepared_;
