@@ -1,37 +1,432 @@
 #include "art/svg.h"
 
-#include <librsvg/rsvg.h>
-
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
+
+#include "art/svg_reading.h"
 
 namespace art {
 namespace {
 
-void Render(cairo_t* cr, std::string_view name, Box box, std::string_view styleSheet) {
-    const auto bytes = [](std::string_view text) { return reinterpret_cast<const guint8*>(text.data()); };
-    const std::string_view source = Asset(name);
-    RsvgHandle* svg =
-        source.empty() ? nullptr : rsvg_handle_new_from_data(bytes(source), source.size(), nullptr);
-    if (!svg) throw std::invalid_argument("no readable drawing named " + std::string(name));
-    if (!styleSheet.empty()) rsvg_handle_set_stylesheet(svg, bytes(styleSheet), styleSheet.size(), nullptr);
-    const RsvgRectangle viewport{box.x, box.y, box.width, box.height};
-    rsvg_handle_render_document(svg, cr, &viewport, nullptr);
-    g_object_unref(svg);
+using svg::Element;
+
+/// What the drawings may say; anything else is refused rather than drawn wrongly.
+constexpr std::string_view kKnownAttributes[] = {"class",
+                                                 "cx",
+                                                 "cy",
+                                                 "d",
+                                                 "fill",
+                                                 "fill-opacity",
+                                                 "fill-rule",
+                                                 "gradientUnits",
+                                                 "height",
+                                                 "href",
+                                                 "id",
+                                                 "mask",
+                                                 "offset",
+                                                 "r",
+                                                 "rx",
+                                                 "ry",
+                                                 "stop-color",
+                                                 "stop-opacity",
+                                                 "stroke",
+                                                 "stroke-dasharray",
+                                                 "stroke-linecap",
+                                                 "stroke-linejoin",
+                                                 "stroke-opacity",
+                                                 "stroke-width",
+                                                 "transform",
+                                                 "viewBox",
+                                                 "width",
+                                                 "x",
+                                                 "x1",
+                                                 "x2",
+                                                 "xlink:href",
+                                                 "xmlns",
+                                                 "xmlns:xlink",
+                                                 "y",
+                                                 "y1",
+                                                 "y2"};
+constexpr std::string_view kShapes[] = {"path", "rect", "circle", "ellipse"};
+/// Drawn only where they are referred to, or not at all.
+constexpr std::string_view kUndrawn[] = {"defs", "mask", "linearGradient", "radialGradient", "stop", "title"};
+
+template <std::size_t N>
+bool IsIn(const std::string_view (&list)[N], std::string_view name) {
+    return std::ranges::find(list, name) != std::end(list);
 }
 
-bool IsUpright(cairo_t* cr) {
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    return matrix.xy == 0 && matrix.yx == 0 && matrix.xx > 0 && matrix.yy > 0;
+/// The properties that children take from their parents.
+struct Style {
+    std::string fill = "#000";
+    double fillOpacity = 1;
+    cairo_fill_rule_t fillRule = CAIRO_FILL_RULE_WINDING;
+    std::string stroke = "none";
+    double strokeOpacity = 1;
+    double strokeWidth = 1;
+    cairo_line_cap_t lineCap = CAIRO_LINE_CAP_BUTT;
+    cairo_line_join_t lineJoin = CAIRO_LINE_JOIN_MITER;
+    std::vector<double> dashes;
+};
+
+struct Rgb {
+    double red;
+    double green;
+    double blue;
+};
+
+Rgb ReadColor(std::string_view text) {
+    const auto digits = text.substr(std::min<std::size_t>(1, text.size()));
+    if (!text.starts_with('#') || (digits.size() != 3 && digits.size() != 6)) {
+        throw std::invalid_argument("unreadable colour " + std::string(text));
+    }
+    const std::size_t perChannel = digits.size() / 3;
+    const auto channel = [&](std::size_t index) {
+        const std::string_view hex = digits.substr(index * perChannel, perChannel);
+        int value = 0;
+        const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+        if (error != std::errc() || end != hex.data() + hex.size()) {
+            throw std::invalid_argument("unreadable colour " + std::string(text));
+        }
+        return perChannel == 1 ? value * 17 / 255.0 : value / 255.0;
+    };
+    return {channel(0), channel(1), channel(2)};
 }
+
+/// A mask's light lets through what it covers: its luminance becomes its alpha.
+void TurnLuminanceToAlpha(cairo_pattern_t* mask) {
+    cairo_surface_t* group = nullptr;
+    if (cairo_pattern_get_surface(mask, &group) != CAIRO_STATUS_SUCCESS) return;
+    cairo_surface_t* image = cairo_surface_map_to_image(group, nullptr);
+    auto* row = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < cairo_image_surface_get_height(image); ++y, row += stride) {
+        auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+        for (int x = 0; x < cairo_image_surface_get_width(image); ++x) {
+            const std::uint32_t pixel = pixels[x];
+            // Of premultiplied channels, so that it is already scaled by the alpha.
+            const auto light = static_cast<std::uint32_t>(std::lround(
+                0.2125 * ((pixel >> 16) & 0xff) + 0.7154 * ((pixel >> 8) & 0xff) + 0.0721 * (pixel & 0xff)));
+            pixels[x] = light << 24;
+        }
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_surface_unmap_image(group, image);
+}
+
+void ApplyTransform(cairo_t* cr, std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t open = text.find('(');
+        const std::size_t close = text.find(')');
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            throw std::invalid_argument("unreadable transform " + std::string(text));
+        }
+        std::string_view name = text.substr(0, open);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        const std::vector<double> values = svg::ReadNumbers(text.substr(open + 1, close - open - 1));
+        const auto value = [&](std::size_t index, double fallback) {
+            return index < values.size() ? values[index] : fallback;
+        };
+        if (name == "translate") {
+            cairo_translate(cr, value(0, 0), value(1, 0));
+        } else if (name == "scale") {
+            cairo_scale(cr, value(0, 1), value(1, value(0, 1)));
+        } else if (name == "rotate") {
+            cairo_translate(cr, value(1, 0), value(2, 0));
+            cairo_rotate(cr, value(0, 0) * std::numbers::pi / 180);
+            cairo_translate(cr, -value(1, 0), -value(2, 0));
+        } else if (name == "matrix" && values.size() == 6) {
+            const cairo_matrix_t matrix{values[0], values[1], values[2], values[3], values[4], values[5]};
+            cairo_transform(cr, &matrix);
+        } else {
+            throw std::invalid_argument("unknown transform " + std::string(name));
+        }
+        text.remove_prefix(close + 1);
+        while (!text.empty() && (text.front() == ' ' || text.front() == ',')) text.remove_prefix(1);
+    }
+}
+
+/// Part of an ellipse about (`cx`, `cy`), clockwise from angle `from` to `to` or the other way round.
+void EllipseArc(cairo_t* cr, Point center, Point radii, double turn, double from, double to, bool clockwise) {
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    cairo_translate(cr, center.x, center.y);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, radii.x, radii.y);
+    (clockwise ? cairo_arc : cairo_arc_negative)(cr, 0, 0, 1, from, to);
+    cairo_set_matrix(cr, &saved);
+}
+
+/// An arc of a path, from the current point to `end`, as SVG describes it by its end points.
+void ArcTo(cairo_t* cr, Point radii, double degrees, bool large, bool sweep, Point end) {
+    Point start;
+    cairo_get_current_point(cr, &start.x, &start.y);
+    radii = {std::abs(radii.x), std::abs(radii.y)};
+    if (start.x == end.x && start.y == end.y) return;
+    if (radii.x == 0 || radii.y == 0) return cairo_line_to(cr, end.x, end.y);
+    const double turn = degrees * std::numbers::pi / 180;
+    const double cos = std::cos(turn);
+    const double sin = std::sin(turn);
+    const Point half{(start.x - end.x) / 2, (start.y - end.y) / 2};
+    const Point turned{cos * half.x + sin * half.y, -sin * half.x + cos * half.y};
+    // Radii too small to reach are scaled up until they just do.
+    const double reach = std::pow(turned.x / radii.x, 2) + std::pow(turned.y / radii.y, 2);
+    if (reach > 1) radii = {radii.x * std::sqrt(reach), radii.y * std::sqrt(reach)};
+    const double rx2 = radii.x * radii.x;
+    const double ry2 = radii.y * radii.y;
+    const double across = rx2 * turned.y * turned.y + ry2 * turned.x * turned.x;
+    double factor = std::sqrt(std::max(0.0, (rx2 * ry2 - across) / across));
+    if (large == sweep) factor = -factor;
+    const Point centerTurned{factor * radii.x * turned.y / radii.y, -factor * radii.y * turned.x / radii.x};
+    const Point center{cos * centerTurned.x - sin * centerTurned.y + (start.x + end.x) / 2,
+                       sin * centerTurned.x + cos * centerTurned.y + (start.y + end.y) / 2};
+    const double from =
+        std::atan2((turned.y - centerTurned.y) / radii.y, (turned.x - centerTurned.x) / radii.x);
+    double to = std::atan2((-turned.y - centerTurned.y) / radii.y, (-turned.x - centerTurned.x) / radii.x);
+    if (sweep && to < from) to += 2 * std::numbers::pi;
+    if (!sweep && to > from) to -= 2 * std::numbers::pi;
+    EllipseArc(cr, center, radii, turn, from, to, sweep);
+}
+
+void TracePath(cairo_t* cr, std::string_view data) {
+    for (const svg::PathStep& step : svg::ReadPath(data)) {
+        const std::vector<double>& v = step.values;
+        switch (step.command) {
+            case 'M': cairo_move_to(cr, v[0], v[1]); break;
+            case 'L': cairo_line_to(cr, v[0], v[1]); break;
+            case 'C': cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
+            case 'Q': {
+                Point from;
+                cairo_get_current_point(cr, &from.x, &from.y);
+                const auto third = [](double end, double control) { return end + 2.0 / 3 * (control - end); };
+                cairo_curve_to(cr, third(from.x, v[0]), third(from.y, v[1]), third(v[2], v[0]),
+                               third(v[3], v[1]), v[2], v[3]);
+                break;
+            }
+            case 'A': ArcTo(cr, {v[0], v[1]}, v[2], v[3] != 0, v[4] != 0, {v[5], v[6]}); break;
+            default: cairo_close_path(cr);
+        }
+    }
+}
+
+void TraceRectangle(cairo_t* cr, const Element& rect) {
+    const double x = rect.Number("x");
+    const double y = rect.Number("y");
+    const double width = rect.Number("width");
+    const double height = rect.Number("height");
+    double rx = rect.Number("rx", rect.Number("ry"));
+    double ry = rect.Number("ry", rx);
+    rx = std::min(rx, width / 2);
+    ry = std::min(ry, height / 2);
+    if (rx <= 0 || ry <= 0) return cairo_rectangle(cr, x, y, width, height);
+    constexpr double kQuarter = std::numbers::pi / 2;
+    cairo_new_sub_path(cr);
+    EllipseArc(cr, {x + width - rx, y + ry}, {rx, ry}, 0, -kQuarter, 0, true);
+    EllipseArc(cr, {x + width - rx, y + height - ry}, {rx, ry}, 0, 0, kQuarter, true);
+    EllipseArc(cr, {x + rx, y + height - ry}, {rx, ry}, 0, kQuarter, 2 * kQuarter, true);
+    EllipseArc(cr, {x + rx, y + ry}, {rx, ry}, 0, 2 * kQuarter, 3 * kQuarter, true);
+    cairo_close_path(cr);
+}
+
+/// Puts the outline of a shape in the current path.
+void Trace(cairo_t* cr, const Element& shape) {
+    if (shape.name == "path") return TracePath(cr, shape.Get("d"));
+    if (shape.name == "rect") return TraceRectangle(cr, shape);
+    const Point center{shape.Number("cx"), shape.Number("cy")};
+    const Point radii = shape.name == "circle" ? Point{shape.Number("r"), shape.Number("r")}
+                                               : Point{shape.Number("rx"), shape.Number("ry")};
+    if (radii.x <= 0 || radii.y <= 0) return;
+    cairo_new_sub_path(cr);
+    EllipseArc(cr, center, radii, 0, 0, 2 * std::numbers::pi, true);
+    cairo_close_path(cr);
+}
+
+/// A drawing as read, to be drawn with a style sheet.
+class Drawing {
+public:
+    Drawing(std::string_view source, std::string_view styleSheet)
+        : root_(svg::ReadDocument(source)), sheet_(svg::ReadStyleSheet(styleSheet)) {
+        Index(root_);
+        Inherit(root_, rootStyle_);
+    }
+
+    void Draw(cairo_t* cr, Box box) {
+        const std::vector<double> view = svg::ReadNumbers(root_.Get("viewBox"));
+        if (view.size() != 4 || view[2] <= 0 || view[3] <= 0)
+            throw std::invalid_argument("a drawing without viewBox");
+        // Fitted into the box and centred in it, as a browser does.
+        const double scale = std::min(box.width / view[2], box.height / view[3]);
+        const Saved saved(cr);
+        cairo_translate(cr, box.x + (box.width - view[2] * scale) / 2,
+                        box.y + (box.height - view[3] * scale) / 2);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -view[0], -view[1]);
+        cairo_set_miter_limit(cr, 4);
+        for (const Element& child : root_.children) DrawElement(cr, child, rootStyle_);
+    }
+
+private:
+    void Index(const Element& element) {
+        for (const auto& [attribute, value] : element.attributes) {
+            if (!IsIn(kKnownAttributes, attribute)) {
+                throw std::invalid_argument("a drawing with an unknown attribute " + attribute);
+            }
+        }
+        if (const std::string_view id = element.Get("id"); !id.empty()) ids_[std::string(id)] = &element;
+        for (const Element& child : element.children) Index(child);
+    }
+
+    /// What the style sheet gives the element's class, or else its attribute.
+    std::string_view Property(const Element& element, std::string_view name) const {
+        if (const auto found = sheet_.find(element.Get("class")); found != sheet_.end()) {
+            if (const auto value = found->second.find(std::string(name)); value != found->second.end()) {
+                return value->second;
+            }
+        }
+        return element.Get(name);
+    }
+
+    double NumberOf(const Element& element, std::string_view name, double fallback) const {
+        const std::vector<double> numbers = svg::ReadNumbers(Property(element, name));
+        return numbers.empty() ? fallback : numbers.front();
+    }
+
+    void Inherit(const Element& element, Style& style) const {
+        if (const auto fill = Property(element, "fill"); !fill.empty()) style.fill = fill;
+        if (const auto stroke = Property(element, "stroke"); !stroke.empty()) style.stroke = stroke;
+        style.fillOpacity = NumberOf(element, "fill-opacity", style.fillOpacity);
+        style.strokeOpacity = NumberOf(element, "stroke-opacity", style.strokeOpacity);
+        style.strokeWidth = NumberOf(element, "stroke-width", style.strokeWidth);
+        if (const auto rule = Property(element, "fill-rule"); !rule.empty()) {
+            style.fillRule = rule == "evenodd" ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+        }
+        if (const auto cap = Property(element, "stroke-linecap"); !cap.empty()) {
+            style.lineCap = cap == "round"    ? CAIRO_LINE_CAP_ROUND
+                            : cap == "square" ? CAIRO_LINE_CAP_SQUARE
+                                              : CAIRO_LINE_CAP_BUTT;
+        }
+        if (const auto join = Property(element, "stroke-linejoin"); !join.empty()) {
+            style.lineJoin = join == "round"   ? CAIRO_LINE_JOIN_ROUND
+                             : join == "bevel" ? CAIRO_LINE_JOIN_BEVEL
+                                               : CAIRO_LINE_JOIN_MITER;
+        }
+        if (const auto dashes = Property(element, "stroke-dasharray"); !dashes.empty()) {
+            style.dashes = dashes == "none" ? std::vector<double>{} : svg::ReadNumbers(dashes);
+        }
+    }
+
+    const Element& Referred(std::string_view reference) const {
+        if (reference.starts_with("url(") && reference.ends_with(')'))
+            reference = reference.substr(4, reference.size() - 5);
+        if (reference.starts_with('#')) reference.remove_prefix(1);
+        const auto found = ids_.find(reference);
+        if (found == ids_.end())
+            throw std::invalid_argument("a drawing refers to no " + std::string(reference));
+        return *found->second;
+    }
+
+    void DrawElement(cairo_t* cr, const Element& element, Style style) const {
+        if (IsIn(kUndrawn, element.name) || Property(element, "display") == "none") return;
+        Inherit(element, style);
+        const Saved saved(cr);
+        ApplyTransform(cr, element.Get("transform"));
+        const std::string_view mask = element.Get("mask");
+        if (mask.empty()) return DrawContent(cr, element, style);
+
+        cairo_push_group(cr);
+        DrawContent(cr, element, style);
+        const Pattern content(cairo_pop_group(cr));
+        // A mask takes the style of the drawing, of which it is a child.
+        cairo_push_group(cr);
+        for (const Element& child : Referred(mask).children) DrawElement(cr, child, rootStyle_);
+        const Pattern light(cairo_pop_group(cr));
+        TurnLuminanceToAlpha(light.get());
+        cairo_set_source(cr, content.get());
+        cairo_mask(cr, light.get());
+    }
+
+    void DrawContent(cairo_t* cr, const Element& element, const Style& style) const {
+        if (element.name == "g") {
+            for (const Element& child : element.children) DrawElement(cr, child, style);
+        } else if (element.name == "use") {
+            cairo_translate(cr, element.Number("x"), element.Number("y"));
+            DrawElement(cr, Referred(element.Get("href", element.Get("xlink:href"))), style);
+        } else if (IsIn(kShapes, element.name)) {
+            cairo_new_path(cr);
+            Trace(cr, element);
+            if (style.fill != "none") {
+                SetSource(cr, style.fill, style.fillOpacity);
+                cairo_set_fill_rule(cr, style.fillRule);
+                cairo_fill_preserve(cr);
+            }
+            if (style.stroke != "none" && style.strokeWidth > 0) {
+                SetSource(cr, style.stroke, style.strokeOpacity);
+                cairo_set_line_width(cr, style.strokeWidth);
+                cairo_set_line_cap(cr, style.lineCap);
+                cairo_set_line_join(cr, style.lineJoin);
+                cairo_set_dash(cr, style.dashes.data(), static_cast<int>(style.dashes.size()), 0);
+                cairo_stroke_preserve(cr);
+            }
+            cairo_new_path(cr);
+        } else {
+            throw std::invalid_argument("a drawing with an unknown element " + element.name);
+        }
+    }
+
+    /// A colour, or a gradient over the current path.
+    void SetSource(cairo_t* cr, std::string_view paint, double opacity) const {
+        if (!paint.starts_with("url(")) {
+            const Rgb color = ReadColor(paint);
+            return cairo_set_source_rgba(cr, color.red, color.green, color.blue, opacity);
+        }
+        const Element& gradient = Referred(paint);
+        const bool linear = gradient.name == "linearGradient";
+        const Pattern pattern(
+            linear ? cairo_pattern_create_linear(gradient.Number("x1"), gradient.Number("y1"),
+                                                 gradient.Number("x2", 1), gradient.Number("y2"))
+                   : cairo_pattern_create_radial(gradient.Number("cx", 0.5), gradient.Number("cy", 0.5), 0,
+                                                 gradient.Number("cx", 0.5), gradient.Number("cy", 0.5),
+                                                 gradient.Number("r", 0.5)));
+        for (const Element& stop : gradient.children) {
+            const std::string_view stopColor = Property(stop, "stop-color");
+            const Rgb color = ReadColor(stopColor.empty() ? "#000" : stopColor);
+            cairo_pattern_add_color_stop_rgba(pattern.get(), stop.Number("offset"), color.red, color.green,
+                                              color.blue, NumberOf(stop, "stop-opacity", 1) * opacity);
+        }
+        cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+        if (gradient.Get("gradientUnits") != "userSpaceOnUse") {
+            // In shares of the box around the shape.
+            double left = 0, top = 0, right = 0, bottom = 0;
+            cairo_path_extents(cr, &left, &top, &right, &bottom);
+            cairo_matrix_t toBox;
+            cairo_matrix_init(&toBox, std::max(right - left, 1e-9), 0, 0, std::max(bottom - top, 1e-9), left,
+                              top);
+            cairo_matrix_invert(&toBox);
+            cairo_pattern_set_matrix(pattern.get(), &toBox);
+        }
+        cairo_set_source(cr, pattern.get());
+    }
+
+    Element root_;
+    svg::StyleSheet sheet_;
+    std::map<std::string, const Element*, std::less<>> ids_;
+    Style rootStyle_;
+};
 
 }  // namespace
 
 void DrawSvg(cairo_t* cr, std::string_view name, Box box, std::string_view styleSheet) {
-    if (IsUpright(cr)) return Render(cr, name, box, styleSheet);
-    // On a turned canvas, librsvg loses the elements that have an opacity or a mask.
-    PaintUpright(cr, box, [&](cairo_t* pen) { Render(pen, name, box, styleSheet); });
+    const std::string_view source = Asset(name);
+    if (source.empty()) throw std::invalid_argument("no drawing named " + std::string(name));
+    DrawSvgText(cr, source, box, styleSheet);
+}
+
+void DrawSvgText(cairo_t* cr, std::string_view source, Box box, std::string_view styleSheet) {
+    Drawing(source, styleSheet).Draw(cr, box);
 }
 
 }  // namespace art

@@ -28,7 +28,7 @@ constexpr Credit kCredits[] = {
     {{"Açık Kaynak Kütüphaneler:", "Open-Source Libraries:", "Bibliotecas de código abierto:",
       "Bibliotecas de código aberto:", "Bibliothèques libres\u00a0:", "Открытые библиотеки:", "开源库：",
       "オープンソースライブラリ："},
-     "SDL2, SDL2_mixer\nCairo, Pango, librsvg\nSQLite, libcurl, libnotify\nCLI11, nlohmann-json"},
+     "SDL2, SDL2_mixer\nCairo, Pango\nSQLite, libcurl, libnotify\nCLI11, nlohmann-json"},
 };
 // clang-format on
 
