@@ -1,7 +1,6 @@
 #include "art/svg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -73,30 +72,6 @@ struct Style {
     std::vector<double> dashes;
 };
 
-struct Rgb {
-    double red;
-    double green;
-    double blue;
-};
-
-Rgb ReadColor(std::string_view text) {
-    const auto digits = text.substr(std::min<std::size_t>(1, text.size()));
-    if (!text.starts_with('#') || (digits.size() != 3 && digits.size() != 6)) {
-        throw std::invalid_argument("unreadable colour " + std::string(text));
-    }
-    const std::size_t perChannel = digits.size() / 3;
-    const auto channel = [&](std::size_t index) {
-        const std::string_view hex = digits.substr(index * perChannel, perChannel);
-        int value = 0;
-        const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-        if (error != std::errc() || end != hex.data() + hex.size()) {
-            throw std::invalid_argument("unreadable colour " + std::string(text));
-        }
-        return perChannel == 1 ? value * 17 / 255.0 : value / 255.0;
-    };
-    return {channel(0), channel(1), channel(2)};
-}
-
 /// A mask's light lets through what it covers: its luminance becomes its alpha.
 void TurnLuminanceToAlpha(cairo_pattern_t* mask) {
     cairo_surface_t* group = nullptr;
@@ -116,38 +91,6 @@ void TurnLuminanceToAlpha(cairo_pattern_t* mask) {
     }
     cairo_surface_mark_dirty(image);
     cairo_surface_unmap_image(group, image);
-}
-
-void ApplyTransform(cairo_t* cr, std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t open = text.find('(');
-        const std::size_t close = text.find(')');
-        if (open == std::string_view::npos || close == std::string_view::npos) {
-            throw std::invalid_argument("unreadable transform " + std::string(text));
-        }
-        std::string_view name = text.substr(0, open);
-        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-        const std::vector<double> values = svg::ReadNumbers(text.substr(open + 1, close - open - 1));
-        const auto value = [&](std::size_t index, double fallback) {
-            return index < values.size() ? values[index] : fallback;
-        };
-        if (name == "translate") {
-            cairo_translate(cr, value(0, 0), value(1, 0));
-        } else if (name == "scale") {
-            cairo_scale(cr, value(0, 1), value(1, value(0, 1)));
-        } else if (name == "rotate") {
-            cairo_translate(cr, value(1, 0), value(2, 0));
-            cairo_rotate(cr, value(0, 0) * std::numbers::pi / 180);
-            cairo_translate(cr, -value(1, 0), -value(2, 0));
-        } else if (name == "matrix" && values.size() == 6) {
-            const cairo_matrix_t matrix{values[0], values[1], values[2], values[3], values[4], values[5]};
-            cairo_transform(cr, &matrix);
-        } else {
-            throw std::invalid_argument("unknown transform " + std::string(name));
-        }
-        text.remove_prefix(close + 1);
-        while (!text.empty() && (text.front() == ' ' || text.front() == ',')) text.remove_prefix(1);
-    }
 }
 
 /// Part of an ellipse about (`cx`, `cy`), clockwise from angle `from` to `to` or the other way round.
@@ -333,7 +276,8 @@ private:
         if (IsIn(kUndrawn, element.name) || Property(element, "display") == "none") return;
         Inherit(element, style);
         const Saved saved(cr);
-        ApplyTransform(cr, element.Get("transform"));
+        const cairo_matrix_t transform = svg::ReadTransform(element.Get("transform"));
+        cairo_transform(cr, &transform);
         const std::string_view mask = element.Get("mask");
         if (mask.empty()) return DrawContent(cr, element, style);
 
@@ -380,8 +324,7 @@ private:
     /// A colour, or a gradient over the current path.
     void SetSource(cairo_t* cr, std::string_view paint, double opacity) const {
         if (!paint.starts_with("url(")) {
-            const Rgb color = ReadColor(paint);
-            return cairo_set_source_rgba(cr, color.red, color.green, color.blue, opacity);
+            return SetInk(cr, svg::ReadColor(paint).Faded(opacity));
         }
         const Element& gradient = Referred(paint);
         const bool linear = gradient.name == "linearGradient";
@@ -393,9 +336,10 @@ private:
                                                  gradient.Number("r", 0.5)));
         for (const Element& stop : gradient.children) {
             const std::string_view stopColor = Property(stop, "stop-color");
-            const Rgb color = ReadColor(stopColor.empty() ? "#000" : stopColor);
-            cairo_pattern_add_color_stop_rgba(pattern.get(), stop.Number("offset"), color.red, color.green,
-                                              color.blue, NumberOf(stop, "stop-opacity", 1) * opacity);
+            const Ink ink = svg::ReadColor(stopColor.empty() ? "#000" : stopColor)
+                                .Faded(NumberOf(stop, "stop-opacity", 1) * opacity);
+            cairo_pattern_add_color_stop_rgba(pattern.get(), stop.Number("offset"), ink.r, ink.g, ink.b,
+                                              ink.a);
         }
         cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
         if (gradient.Get("gradientUnits") != "userSpaceOnUse") {

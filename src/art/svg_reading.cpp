@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <numbers>
 #include <stdexcept>
 
 namespace art::svg {
@@ -158,11 +159,6 @@ private:
     std::size_t at_ = 0;
 };
 
-struct Point {
-    double x;
-    double y;
-};
-
 Point Reflected(Point control, Point about) {
     return {2 * about.x - control.x, 2 * about.y - control.y};
 }
@@ -213,6 +209,55 @@ StyleSheet ReadStyleSheet(std::string_view css) {
         css.remove_prefix(close + 1);
     }
     return sheet;
+}
+
+cairo_matrix_t ReadTransform(std::string_view text) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init_identity(&matrix);
+    for (text = Trimmed(text); !text.empty();) {
+        const std::size_t open = text.find('(');
+        const std::size_t close = text.find(')');
+        if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
+            Fail("a transform", 0);
+        }
+        const std::string_view name = Trimmed(text.substr(0, open));
+        const std::vector<double> values = ReadNumbers(text.substr(open + 1, close - open - 1));
+        const auto value = [&](std::size_t index, double fallback) {
+            return index < values.size() ? values[index] : fallback;
+        };
+        if (name == "translate") {
+            cairo_matrix_translate(&matrix, value(0, 0), value(1, 0));
+        } else if (name == "scale") {
+            cairo_matrix_scale(&matrix, value(0, 1), value(1, value(0, 1)));
+        } else if (name == "rotate") {
+            cairo_matrix_translate(&matrix, value(1, 0), value(2, 0));
+            cairo_matrix_rotate(&matrix, value(0, 0) * std::numbers::pi / 180);
+            cairo_matrix_translate(&matrix, -value(1, 0), -value(2, 0));
+        } else if (name == "matrix" && values.size() == 6) {
+            const cairo_matrix_t step{values[0], values[1], values[2], values[3], values[4], values[5]};
+            cairo_matrix_multiply(&matrix, &step, &matrix);
+        } else {
+            Fail("a known transform", 0);
+        }
+        text.remove_prefix(close + 1);
+        while (!text.empty() && (IsSpace(text.front()) || text.front() == ',')) text.remove_prefix(1);
+    }
+    return matrix;
+}
+
+Ink ReadColor(std::string_view text) {
+    const std::string_view digits = text.substr(std::min<std::size_t>(1, text.size()));
+    std::uint32_t hex = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), hex, 16);
+    if (!text.starts_with('#') || (digits.size() != 3 && digits.size() != 6) || error != std::errc() ||
+        end != digits.data() + digits.size()) {
+        throw std::invalid_argument("unreadable colour " + std::string(text));
+    }
+    if (digits.size() == 3) {
+        // Each digit stands for two.
+        hex = (hex >> 8 & 0xf) * 0x110000 + (hex >> 4 & 0xf) * 0x1100 + (hex & 0xf) * 0x11;
+    }
+    return Rgb(hex);
 }
 
 std::vector<double> ReadNumbers(std::string_view text) {

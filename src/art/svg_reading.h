@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cairo.h>
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "art/canvas.h"
 
 namespace art::svg {
 
@@ -33,6 +37,12 @@ struct PathStep {
 };
 /// The steps of a path's "d", with H, V, S and T and the relative forms written out.
 std::vector<PathStep> ReadPath(std::string_view data);
+
+/// A transform such as "translate(3 4) rotate(10 63 52)": translate, scale, rotate and matrix.
+cairo_matrix_t ReadTransform(std::string_view text);
+
+/// A colour of three or six hexadecimal digits, such as "#fff".
+Ink ReadColor(std::string_view text);
 
 /// The numbers of a list such as "1 2,3-4.5.5", as in a path or a transform.
 std::vector<double> ReadNumbers(std::string_view text);
