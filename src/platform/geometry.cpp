@@ -36,6 +36,19 @@ Rect Intersection(const Rect& one, const Rect& other) {
             std::max(std::min(one.Bottom(), other.Bottom()) - top, 0.0f)};
 }
 
+Rect Union(const Rect& one, const Rect& other) {
+    if (one.width <= 0) return other;
+    if (other.width <= 0) return one;
+    const float left = std::min(one.x, other.x);
+    const float top = std::min(one.y, other.y);
+    return {left, top, std::max(one.Right(), other.Right()) - left,
+            std::max(one.Bottom(), other.Bottom()) - top};
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
 Affine Affine::Translation(Vec2 by) {
     return {1, 0, 0, 1, by.x, by.y};
 }

@@ -66,6 +66,10 @@ struct Rect {
 
 /// What two rectangles without negative sides share; it has no area if they lie apart.
 Rect Intersection(const Rect& one, const Rect& other);
+/// The smallest rectangle that holds both; one without width adds nothing.
+Rect Union(const Rect& one, const Rect& other);
+/// Larger by `by` on every side.
+Rect Grown(const Rect& rect, float by);
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {

@@ -243,11 +243,48 @@ TEST(TextureMaker, APictureOnASharedPageShowsNothingOfItsNeighbourWhenEnlarged) 
     quads.Clip({0, 0, kWindow.width, kWindow.height});
     const host::Strip side{0, 160};
     quads.DrawGrid({red, Affine::Translation({100, 100}), platform::kWhite}, {&side, 1}, {&side, 1});
+    quads.Submit();
     canvas.image = canvas.offscreen.Read();
     EXPECT_EQ(canvas.Lit(), (Rect{100, 100, 160, 160}));
     for (int y = 100; y < 260; ++y) {
         for (int x = 100; x < 260; ++x) ASSERT_EQ(canvas.At(x, y), kRed) << x << ", " << y;
     }
+}
+
+TEST(Quads, DrawsWhatSharesATextureInOneCallUnlessSomethingBetweenLiesAcrossIt) {
+    Canvas canvas;
+    host::TextureMaker maker(canvas.offscreen.Target());
+    const auto image = [](int side, std::uint32_t color) {
+        return art::Image{
+            side, side,
+            std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side, 0xff000000 | color)};
+    };
+    const host::Texture red = maker.Upload(image(4, kRed));
+    const host::Texture white = maker.Upload(image(4, kWhite));
+    const host::Texture blue = maker.Upload(image(300, 0x0000ff));
+    ASSERT_EQ(red.pixels, white.pixels);
+    ASSERT_NE(red.pixels, blue.pixels);
+
+    SDL_SetRenderDrawColor(canvas.offscreen.Target(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(canvas.offscreen.Target());
+    host::Quads quads(canvas.offscreen.Target());
+    quads.Clip({0, 0, kWindow.width, kWindow.height});
+    const auto square = [&](const host::Texture& texture, platform::Vec2 at, float side) {
+        const host::Strip strip{0, side};
+        quads.DrawGrid({texture, Affine::Translation(at), platform::kWhite}, {&strip, 1}, {&strip, 1});
+    };
+    square(red, {0, 0}, 100);
+    square(blue, {50, 50}, 100);
+    square(white, {120, 0}, 40);    // beside the blue: drawn with the red
+    square(white, {100, 100}, 60);  // over the blue: after it
+    EXPECT_EQ(quads.Submit(), 3);
+    canvas.image = canvas.offscreen.Read();
+    EXPECT_EQ(canvas.At(20, 20), kRed);
+    EXPECT_EQ(canvas.At(70, 70), 0x0000ffu);
+    EXPECT_EQ(canvas.At(140, 20), kWhite);
+    EXPECT_EQ(canvas.At(140, 140), kWhite);
+    EXPECT_EQ(canvas.At(155, 155), kWhite);
+    EXPECT_EQ(canvas.At(145, 60), 0x0000ffu);
 }
 
 TEST(Renderer, TextIsDrawnWhereTheTypesetterSaysAlsoFarDownALongOne) {

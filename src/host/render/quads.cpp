@@ -52,14 +52,30 @@ Vec2 OnBorder(float turns) {
     return Vec2{0.5, 0.5} + hand * (0.5f / std::max(std::abs(hand.x), std::abs(hand.y)));
 }
 
+Rect BoundsOf(std::span<const SDL_Vertex> triangles) {
+    float left = triangles.front().position.x;
+    float right = left;
+    float top = triangles.front().position.y;
+    float bottom = top;
+    for (const SDL_Vertex& corner : triangles) {
+        left = std::min(left, corner.position.x), right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y), bottom = std::max(bottom, corner.position.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+bool SameClip(const std::optional<SDL_Rect>& one, const std::optional<SDL_Rect>& other) {
+    if (!one || !other) return !one && !other;
+    return one->x == other->x && one->y == other->y && one->w == other->w && one->h == other->h;
+}
+
 }  // namespace
 
 void Quads::Clip(const Rect& area) {
     clip_ = area;
     const int left = RoundToInt(area.x);
     const int top = RoundToInt(area.y);
-    const SDL_Rect pixels{left, top, RoundToInt(area.Right()) - left, RoundToInt(area.Bottom()) - top};
-    SDL_RenderSetClipRect(renderer_, &pixels);
+    clipPixels_ = {left, top, RoundToInt(area.Right()) - left, RoundToInt(area.Bottom()) - top};
 }
 
 void Quads::AddCover(int order, const Rect& area, const platform::Affine& toWindow) {
@@ -106,12 +122,58 @@ void Quads::DrawSweep(const Stamp& stamp, Vec2 size, float share) {
 }
 
 void Quads::Flush(const Stamp& stamp, std::vector<SDL_Vertex>& triangles, SDL_BlendMode mode) {
-    if (SDL_Texture* texture = stamp.texture.pixels.get(); texture && !triangles.empty()) {
-        SDL_SetTextureBlendMode(texture, mode);
-        SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr,
-                           0);
+    if (!stamp.texture.pixels || triangles.empty()) return triangles.clear();
+    const Rect clip(clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h);
+    const Rect bounds = Intersection(BoundsOf(triangles), clip);
+    const bool cuts = bounds != BoundsOf(triangles);
+    const std::optional<SDL_Rect> clipOfBatch = cuts ? std::optional(clipPixels_) : std::nullopt;
+
+    // Triangles may join an earlier batch of their texture if nothing after it lies across them. Batches are
+    // taken to reach a pixel further, for pixels that their edges share.
+    const Rect reach = Grown(bounds, 1);
+    Batch* batch = nullptr;
+    for (std::size_t index = batchesUsed_; index-- > 0;) {
+        Batch& earlier = batches_[index];
+        if (earlier.texture == stamp.texture.pixels && earlier.mode == mode &&
+            SameClip(earlier.clip, clipOfBatch)) {
+            batch = &earlier;
+            break;
+        }
+        if (earlier.bounds.Overlaps(reach)) break;
     }
+    if (!batch) {
+        batch = &AddBatch();
+        batch->texture = stamp.texture.pixels;
+        batch->mode = mode;
+        batch->clip = clipOfBatch;
+        batch->bounds = bounds;
+    } else {
+        batch->bounds = Union(batch->bounds, bounds);
+    }
+    batch->triangles.insert(batch->triangles.end(), triangles.begin(), triangles.end());
     triangles.clear();
+}
+
+Quads::Batch& Quads::AddBatch() {
+    if (batchesUsed_ == batches_.size()) batches_.emplace_back();
+    return batches_[batchesUsed_++];
+}
+
+int Quads::Submit() {
+    std::optional<SDL_Rect> clip;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (std::size_t index = 0; index < batchesUsed_; ++index) {
+        Batch& batch = batches_[index];
+        if (!SameClip(std::exchange(clip, batch.clip), batch.clip))
+            SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+        SDL_SetTextureBlendMode(batch.texture.get(), batch.mode);
+        SDL_RenderGeometry(renderer_, batch.texture.get(), batch.triangles.data(),
+                           static_cast<int>(batch.triangles.size()), nullptr, 0);
+        batch.texture.reset();
+        batch.triangles.clear();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return static_cast<int>(std::exchange(batchesUsed_, 0));
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,12 +31,17 @@ struct Stamp {
 };
 
 /// Hands triangles to the renderer, sparing it what will not be seen and blending that changes nothing.
+/// What is drawn waits for `Submit`, which draws all that uses one texture in one call where nothing drawn in
+/// between lies across it: the graphics driver takes about as long for each change of texture as for
+/// blending a tenth of the window.
 class Quads {
 public:
     explicit Quads(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     /// Nothing is drawn outside `area` from now on.
     void Clip(const platform::Rect& area);
+    /// Hands all that was drawn to the renderer, and says in how many calls.
+    int Submit();
     /// Declares that item number `order` will paint over all of `area`.
     void AddCover(int order, const platform::Rect& area, const platform::Affine& toWindow);
     void ClearCovers() { covers_.clear(); }
@@ -55,10 +61,25 @@ private:
         platform::Affine fromWindow;
     };
 
+    /// Triangles that the driver can draw in one call.
+    struct Batch {
+        std::shared_ptr<SDL_Texture> texture;
+        SDL_BlendMode mode{};
+        std::optional<SDL_Rect> clip;  ///< None if it cuts nothing off.
+        platform::Rect bounds;         ///< Of all its triangles, within the clip.
+        std::vector<SDL_Vertex> triangles;
+    };
+
+    /// Moves `triangles` into the earliest batch that can take them.
     void Flush(const Stamp& stamp, std::vector<SDL_Vertex>& triangles, SDL_BlendMode mode);
+    Batch& AddBatch();
 
     SDL_Renderer* renderer_;
     platform::Rect clip_;
+    SDL_Rect clipPixels_{};
+    std::vector<Batch> batches_;
+    /// The first batches of `batches_` are this frame's; the rest keep their room for the next.
+    std::size_t batchesUsed_ = 0;
     std::vector<Cover> covers_;
     int order_ = 0;
     std::vector<SDL_Vertex> solid_;

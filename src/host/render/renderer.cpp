@@ -32,6 +32,7 @@ void Renderer::Draw(const Frame& frame) {
     SDL_SetRenderDrawColor(canvas_->target, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(canvas_->target);
     DrawItems(canvas_->quads, canvas_->texts);
+    canvas_->quads.Submit();
 
     canvas_->texts.EndFrame();
     canvas_->textures.Tidy();

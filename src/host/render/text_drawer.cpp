@@ -36,10 +36,6 @@ constexpr float kDarkestWithShadow = 0.3f;
 constexpr std::uint64_t kCaretBlinkMilliseconds = 530;
 constexpr float kCaretWidth = 0.07f;
 
-Rect Grown(const Rect& rect, float by) {
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
-}
-
 /// The whole pixels that the ink touches.
 Rect InkPixels(const TextBlock& block, float scale) {
     const Rect ink = Affine::Scaling({scale, scale}).Bounds(block.Ink());

@@ -17,15 +17,6 @@ constexpr float kBaselineBelowMiddle = 0.355f;
 
 constexpr float kWidestWrap = 1e6f;
 
-Rect Union(const Rect& one, const Rect& other) {
-    if (one.width <= 0) return other;
-    if (other.width <= 0) return one;
-    const float left = std::min(one.x, other.x);
-    const float top = std::min(one.y, other.y);
-    return {left, top, std::max(one.Right(), other.Right()) - left,
-            std::max(one.Bottom(), other.Bottom()) - top};
-}
-
 }  // namespace
 
 TextBlock::TextBlock(PangoContext* context, const Wording& wording)
