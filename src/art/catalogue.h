@@ -32,6 +32,7 @@ public:
     void Add(const std::string& name, Size size, Painter paint, Slices slices = {});
     /// For a picture that has been added: see `PictureInfo::soft`.
     void MarkSoft(const std::string& name) { entries_.at(name).info.soft = true; }
+    void MarkShade(const std::string& name) { entries_.at(name).info.shade = true; }
     const Entry* Find(std::string_view name) const;
     const std::vector<std::string>& Names() const { return names_; }
 

@@ -29,7 +29,8 @@ struct Slices {
 struct PictureInfo {
     Size size;  ///< In design pixels: the size at which the game mostly shows it.
     Slices slices;
-    bool soft = false;  ///< It has no fine detail, and looks the same however far it is stretched.
+    bool soft = false;   ///< It has no fine detail, and looks the same however far it is stretched.
+    bool shade = false;  ///< It is black, and only darkens what lies beneath by its alpha.
 };
 
 /// Rows from the top, without padding; each pixel is premultiplied 0xAARRGGBB.

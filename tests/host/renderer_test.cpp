@@ -92,6 +92,39 @@ TEST(Renderer, BlendsClipsSweepsAndLetterboxes) {
     EXPECT_EQ(canvas.At(215, 620), canvas.At(115, 620)) << "tiled";
 }
 
+TEST(Renderer, AShadeDarkensWhatLiesBeneathItByItsAlphaAndNothingAfterIt) {
+    Canvas canvas;
+    canvas.Add("white", {0, 0, 540, 960});
+    canvas.Add("white", {100, 700, 300, 200}, {1, 0, 0, 0.5f});
+    canvas.Add("white", {150, 750, 100, 100}, {0, 0.4f, 0, 1}).material.blend = platform::Blend::Additive;
+    canvas.Add("Menu/vignette", {0, 0, 540, 960}, {1, 1, 1, 0.8f});
+    canvas.Add("white", {20, 20, 60, 60});
+    canvas.Draw();
+
+    const art::Image vignette = art::PaintPicture("Menu/vignette", 540, 960);
+    const auto light = [&](int x, int y) { return 1 - 0.8 * (vignette.pixels[y * 540 + x] >> 24) / 255.0; };
+    const std::tuple<int, int, std::uint32_t, const char*> probes[] = {
+        {270, 400, kWhite, "the middle"}, {10, 950, kWhite, "a corner"}, {530, 300, kWhite, "a side"},
+        {110, 890, 0xff8080, "beneath"},  {200, 800, 0xffe680, "added"},
+    };
+    for (const auto& [x, y, color, what] : probes) {
+        for (const int shift : {0, 8, 16}) {
+            const double expected = ((color >> shift) & 255) * light(x, y);
+            EXPECT_NEAR((canvas.At(x, y) >> shift) & 255, expected, 6) << what;
+        }
+    }
+    EXPECT_LT(light(10, 950), 0.7) << "the shade is dark in its corners";
+    EXPECT_EQ(canvas.At(50, 50), kWhite) << "drawn after it";
+
+    // One over a part of the window leaves the rest as it was.
+    Canvas half;
+    half.Add("white", {0, 0, 540, 960});
+    half.Add("Menu/vignette", {0, 0, 270, 960});
+    half.Draw();
+    EXPECT_EQ(half.At(400, 950), kWhite);
+    EXPECT_LT(half.At(10, 950) & 255, 200);
+}
+
 TEST(Renderer, TurnedPicturesHaveSmoothEdgesWithoutADarkFringe) {
     Canvas canvas;
     canvas.Add("white", {100, 100, 300, 300}).transform = Affine::Rotation(5, {250, 250});

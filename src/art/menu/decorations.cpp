@@ -19,12 +19,11 @@ void PaintSunburst(cairo_t* cr) {
 
 /// The dusk around a lamp that hangs over the play chip.
 void PaintVignette(cairo_t* cr) {
-    constexpr Ink kDusk = Rgb(0x020604);
     SetRadial(cr, {0, -13}, 0.8 * kEmblemSide,
-              {{0.1, kDusk.Faded(0)},
-               {0.35, kDusk.Faded(0.12)},
-               {0.65, kDusk.Faded(0.32)},
-               {1, kDusk.Faded(0.55)}});
+              {{0.1, kBlack.Faded(0)},
+               {0.35, kBlack.Faded(0.12)},
+               {0.65, kBlack.Faded(0.32)},
+               {1, kBlack.Faded(0.55)}});
     cairo_paint(cr);
 }
 
@@ -101,6 +100,7 @@ void AddDecorations(Catalogue& catalogue) {
     AddSquare(catalogue, "Menu/sunburst", 288, PaintSunburst);
     AddSquare(catalogue, "Menu/vignette", 256, PaintVignette);
     catalogue.MarkSoft("Menu/vignette");
+    catalogue.MarkShade("Menu/vignette");
     AddSquare(catalogue, "Menu/snow", 64, PaintSnowflake);
     AddSquare(catalogue, "Menu/christmasHat", 96, PaintChristmasHat);
     AddSquare(catalogue, "Menu/arrowRight", 48, PaintArrow);

@@ -166,6 +166,10 @@ void PictureShape::DeclareCover(Quads& quads, int order, const Texture& texture)
     if (stamp.IsSolid() && core.width > 0) quads.AddCover(order, core, stamp.toWindow);
 }
 
+void PictureShape::DeclareShade(Quads& quads, int order, const art::Image& painting) const {
+    quads.AddShade({order, &painting, (toWindow_ * Affine::Scaling(size_)).Inverse(), draw_->tint.a});
+}
+
 void PictureShape::Draw(Quads& quads, const Texture& texture) const {
     const Stamp stamp = StampOf(texture);
     const platform::Material& material = draw_->material;

@@ -26,13 +26,16 @@ public:
     /// Makes it the shape of these columns alone.
     void CutTo(Columns columns);
 
+    /// Neither sliced, tiled nor cut by a sweep.
+    bool IsPlain() const;
     /// Tells `quads` what the picture will hide, if that is much.
     void DeclareCover(Quads& quads, int order, const Texture& texture) const;
+    /// Tells `quads` that it is a shade, painted small in `painting`.
+    void DeclareShade(Quads& quads, int order, const art::Image& painting) const;
     void Draw(Quads& quads, const Texture& texture) const;
 
 private:
     bool IsSliced() const { return sliceScale_ > 0; }
-    bool IsPlain() const;
     /// In the window's pixels.
     float ShownArea() const;
     platform::Vec2 Stretch() const;

@@ -1,6 +1,8 @@
 #include "host/render/quads.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace host {
 namespace {
@@ -15,7 +17,14 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-SDL_Vertex Corner(const Stamp& stamp, Vec2 point, Vec2 inTexture, float fade = 1) {
+/// Under a shade, cells are cut to about this many pixels of the window, so that the light it leaves can
+/// change smoothly across them.
+constexpr float kShadedCell = 128;
+/// However long a strip is in the window.
+constexpr int kMostPiecesOfStrip = 64;
+
+/// With `light` of the colour left by shades.
+SDL_Vertex Corner(const Stamp& stamp, Vec2 point, Vec2 inTexture, float fade = 1, float light = 1) {
     const float alpha = stamp.tint.a * fade;
     const auto byte = [alpha](float channel) {
         return static_cast<Uint8>(RoundToInt(channel * alpha * 255));
@@ -24,20 +33,10 @@ SDL_Vertex Corner(const Stamp& stamp, Vec2 point, Vec2 inTexture, float fade = 1
     const float covering = stamp.blend == platform::Blend::Additive ? 0 : 1;
     const Vec2 at = stamp.toWindow.Apply(point);
     const Vec2 inPixels = stamp.texture.InPixels(inTexture);
-    return {{at.x, at.y},
-            {byte(stamp.tint.r), byte(stamp.tint.g), byte(stamp.tint.b), byte(covering)},
-            {inPixels.x, inPixels.y}};
-}
-
-void AddCell(std::vector<SDL_Vertex>& triangles, const Stamp& stamp, const Strip& x, const Strip& y) {
-    const auto topLeft =
-        Corner(stamp, {x.from, y.from}, {x.textureFrom, y.textureFrom}, x.alphaFrom * y.alphaFrom);
-    const auto topRight =
-        Corner(stamp, {x.to, y.from}, {x.textureTo, y.textureFrom}, x.alphaTo * y.alphaFrom);
-    const auto bottomLeft =
-        Corner(stamp, {x.from, y.to}, {x.textureFrom, y.textureTo}, x.alphaFrom * y.alphaTo);
-    const auto bottomRight = Corner(stamp, {x.to, y.to}, {x.textureTo, y.textureTo}, x.alphaTo * y.alphaTo);
-    triangles.insert(triangles.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+    return {
+        {at.x, at.y},
+        {byte(stamp.tint.r * light), byte(stamp.tint.g * light), byte(stamp.tint.b * light), byte(covering)},
+        {inPixels.x, inPixels.y}};
 }
 
 bool IsOpaque(const Strip& strip, float coreFrom, float coreTo) {
@@ -50,6 +49,53 @@ Vec2 OnBorder(float turns) {
     const float angle = turns * 360 * platform::kRadiansPerDegree;
     const Vec2 hand{std::sin(angle), -std::cos(angle)};
     return Vec2{0.5, 0.5} + hand * (0.5f / std::max(std::abs(hand.x), std::abs(hand.y)));
+}
+
+/// The alpha of a premultiplied painting at a point in shares of its sides, and beyond them as at them.
+float AlphaAt(const art::Image& painting, Vec2 share) {
+    if (painting.pixels.empty()) return 0;
+    const float x = std::clamp(share.x * static_cast<float>(painting.width) - 0.5f, 0.0f,
+                               static_cast<float>(painting.width - 1));
+    const float y = std::clamp(share.y * static_cast<float>(painting.height) - 0.5f, 0.0f,
+                               static_cast<float>(painting.height - 1));
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    const int right = std::min(left + 1, painting.width - 1);
+    const int bottom = std::min(top + 1, painting.height - 1);
+    const auto at = [&](int column, int row) {
+        return static_cast<float>(painting.pixels[static_cast<std::size_t>(row) * painting.width + column] >>
+                                  24);
+    };
+    const float across = x - static_cast<float>(left);
+    const float upper = std::lerp(at(left, top), at(right, top), across);
+    const float lower = std::lerp(at(left, bottom), at(right, bottom), across);
+    return std::lerp(upper, lower, y - static_cast<float>(top)) / 255;
+}
+
+/// The strips, within `from` to `to`, in pieces that are at most `kShadedCell` long in the window when a unit
+/// there is `zoom` pixels long.
+void CutForShade(std::span<const Strip> strips, float from, float to, float zoom,
+                 std::vector<Strip>& pieces) {
+    pieces.clear();
+    for (const Strip& strip : strips) {
+        const float length = strip.to - strip.from;
+        const float start = std::max(strip.from, from);
+        const float end = std::min(strip.to, to);
+        if (!(length > 0) || end <= start) continue;
+        const int count = std::clamp(static_cast<int>(std::ceil((end - start) * zoom / kShadedCell)), 1,
+                                     kMostPiecesOfStrip);
+        const auto point = [&](int piece) {
+            const float along = start + (end - start) * static_cast<float>(piece) / static_cast<float>(count);
+            const float share = (along - strip.from) / length;
+            return std::tuple{along, std::lerp(strip.textureFrom, strip.textureTo, share),
+                              std::lerp(strip.alphaFrom, strip.alphaTo, share)};
+        };
+        for (int piece = 0; piece < count; ++piece) {
+            const auto [fromHere, textureFrom, alphaFrom] = point(piece);
+            const auto [toHere, textureTo, alphaTo] = point(piece + 1);
+            pieces.push_back({fromHere, toHere, textureFrom, textureTo, alphaFrom, alphaTo});
+        }
+    }
 }
 
 Rect BoundsOf(std::span<const SDL_Vertex> triangles) {
@@ -78,6 +124,39 @@ void Quads::Clip(const Rect& area) {
     clipPixels_ = {left, top, RoundToInt(area.Right()) - left, RoundToInt(area.Bottom()) - top};
 }
 
+void Quads::BeginFrame() {
+    covers_.clear();
+    shades_.clear();
+}
+
+void Quads::BeginItem(int order) {
+    order_ = order;
+    shaded_ = std::ranges::any_of(shades_, [order](const Shade& shade) { return shade.order > order; });
+}
+
+float Quads::LightAt(Vec2 point) const {
+    float light = 1;
+    for (const Shade& shade : shades_) {
+        if (shade.order > order_)
+            light *= 1 - shade.strength * AlphaAt(*shade.painting, shade.fromWindow.Apply(point));
+    }
+    return light;
+}
+
+void Quads::AddCell(const Stamp& stamp, const Strip& x, const Strip& y,
+                    std::vector<SDL_Vertex>& triangles) const {
+    const auto corner = [&](float across, float down, float textureAcross, float textureDown, float fade) {
+        const Vec2 point{across, down};
+        return Corner(stamp, point, {textureAcross, textureDown}, fade,
+                      shaded_ ? LightAt(stamp.toWindow.Apply(point)) : 1);
+    };
+    const auto topLeft = corner(x.from, y.from, x.textureFrom, y.textureFrom, x.alphaFrom * y.alphaFrom);
+    const auto topRight = corner(x.to, y.from, x.textureTo, y.textureFrom, x.alphaTo * y.alphaFrom);
+    const auto bottomLeft = corner(x.from, y.to, x.textureFrom, y.textureTo, x.alphaFrom * y.alphaTo);
+    const auto bottomRight = corner(x.to, y.to, x.textureTo, y.textureTo, x.alphaTo * y.alphaTo);
+    triangles.insert(triangles.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
 void Quads::AddCover(int order, const Rect& area, const platform::Affine& toWindow) {
     covers_.push_back({order, area, toWindow.Inverse()});
 }
@@ -94,12 +173,21 @@ bool Quads::CanBeSeen(const Rect& bounds) const {
 }
 
 void Quads::DrawGrid(const Stamp& stamp, std::span<const Strip> columns, std::span<const Strip> rows) {
+    if (shaded_) {
+        // Only what the window shows is cut.
+        const Rect shown = stamp.toWindow.Inverse().Bounds(clip_);
+        const platform::Affine& to = stamp.toWindow;
+        CutForShade(columns, shown.x, shown.Right(), std::hypot(to.a, to.b), columnPieces_);
+        CutForShade(rows, shown.y, shown.Bottom(), std::hypot(to.c, to.d), rowPieces_);
+        columns = columnPieces_;
+        rows = rowPieces_;
+    }
     const Rect core = stamp.IsSolid() ? stamp.texture.opacity.core : Rect{};
     for (const Strip& y : rows) {
         for (const Strip& x : columns) {
             if (!CanBeSeen(stamp.toWindow.Bounds({x.from, y.from, x.to - x.from, y.to - y.from}))) continue;
             const bool opaque = IsOpaque(x, core.x, core.Right()) && IsOpaque(y, core.y, core.Bottom());
-            AddCell(opaque ? solid_ : blended_, stamp, x, y);
+            AddCell(stamp, x, y, opaque ? solid_ : blended_);
         }
     }
     Flush(stamp, solid_, SDL_BLENDMODE_NONE);
@@ -115,7 +203,9 @@ void Quads::DrawSweep(const Stamp& stamp, Vec2 size, float share) {
         for (const Vec2 at :
              {Vec2{0.5, 0.5}, OnBorder(from), OnBorder(std::min(from + 1.0f / kSectors, share))}) {
             const Vec2 inTexture{platform::Clamp01(at.x), platform::Clamp01(at.y)};
-            blended_.push_back(Corner(stamp, {at.x * size.x, at.y * size.y}, inTexture));
+            const Vec2 point{at.x * size.x, at.y * size.y};
+            blended_.push_back(
+                Corner(stamp, point, inTexture, 1, shaded_ ? LightAt(stamp.toWindow.Apply(point)) : 1));
         }
     }
     Flush(stamp, blended_, PremultipliedBlend());

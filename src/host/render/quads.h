@@ -30,6 +30,15 @@ struct Stamp {
     bool IsSolid() const { return tint.a >= 1 && blend != platform::Blend::Additive; }
 };
 
+/// A black picture that darkens all that was drawn before it. It is folded into the colours of what lies
+/// beneath, which spares the driver blending it over all of its area.
+struct Shade {
+    int order;                    ///< Of the item that it is.
+    const art::Image* painting;   ///< A small one, whose alpha is read between its pixels.
+    platform::Affine fromWindow;  ///< To shares of the painting's sides.
+    float strength = 1;           ///< What its alpha is multiplied by.
+};
+
 /// Hands triangles to the renderer, sparing it what will not be seen and blending that changes nothing.
 /// What is drawn waits for `Submit`, which draws all that uses one texture in one call where nothing drawn in
 /// between lies across it: the graphics driver takes about as long for each change of texture as for
@@ -44,9 +53,11 @@ public:
     int Submit();
     /// Declares that item number `order` will paint over all of `area`.
     void AddCover(int order, const platform::Rect& area, const platform::Affine& toWindow);
-    void ClearCovers() { covers_.clear(); }
+    void AddShade(const Shade& shade) { shades_.push_back(shade); }
+    /// Forgets the covers and shades of the last frame.
+    void BeginFrame();
     /// What follows belongs to item number `order`.
-    void BeginItem(int order) { order_ = order; }
+    void BeginItem(int order);
     bool CanBeSeen(const platform::Rect& bounds) const;
 
     void DrawGrid(const Stamp& stamp, std::span<const Strip> columns, std::span<const Strip> rows);
@@ -70,6 +81,10 @@ private:
         std::vector<SDL_Vertex> triangles;
     };
 
+    /// What is left of the light at a point of the window, under the shades of later items.
+    float LightAt(platform::Vec2 point) const;
+    void AddCell(const Stamp& stamp, const Strip& x, const Strip& y,
+                 std::vector<SDL_Vertex>& triangles) const;
     /// Moves `triangles` into the earliest batch that can take them.
     void Flush(const Stamp& stamp, std::vector<SDL_Vertex>& triangles, SDL_BlendMode mode);
     Batch& AddBatch();
@@ -81,7 +96,11 @@ private:
     /// The first batches of `batches_` are this frame's; the rest keep their room for the next.
     std::size_t batchesUsed_ = 0;
     std::vector<Cover> covers_;
+    std::vector<Shade> shades_;
     int order_ = 0;
+    bool shaded_ = false;  ///< A shade lies over the present item.
+    std::vector<Strip> columnPieces_;
+    std::vector<Strip> rowPieces_;
     std::vector<SDL_Vertex> solid_;
     std::vector<SDL_Vertex> blended_;
 };

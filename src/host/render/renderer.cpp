@@ -7,6 +7,9 @@ using platform::Rect;
 
 namespace {
 
+/// Of the longer side of a shade's painting, which is read between its pixels.
+constexpr int kShadePaintingSide = 64;
+
 Rect Narrowed(const Rect& clip, const std::optional<Rect>& inGui, const DrawList& list) {
     return inGui ? Intersection(clip, list.toWindow.Bounds(*inGui)) : clip;
 }
@@ -57,16 +60,43 @@ void Renderer::CollectPicture(const platform::PictureDraw& draw, const DrawList&
     const PictureShape shape(draw, *info, list);
     const Rect visible = Intersection(shape.Bounds(), clip);
     if (!(visible.width > 0 && visible.height > 0)) return;
+    if (CanFoldShade(draw, *info, shape, clip)) {
+        items_.push_back({&list, clip, nullptr, shape, {}, nullptr, &ShadePainting(draw.picture.Name())});
+        return;
+    }
     const auto ticket = pictures_.Want(draw.picture.Name(), shape.Detail() * list.toWindow.d,
                                        shape.ShownDetail(), shape.ColumnsIn(clip));
     items_.push_back({&list, clip, nullptr, shape, ticket});
 }
 
+bool Renderer::CanFoldShade(const platform::PictureDraw& draw, const art::PictureInfo& info,
+                            const PictureShape& shape, const Rect& clip) const {
+    // It must cover all that can be seen, since its edge is not drawn, and what lies beneath beyond it is
+    // darkened as at its edge.
+    constexpr float kSlack = 0.5f;
+    const Rect bounds = shape.Bounds();
+    const auto near = [](float one, float other) { return std::abs(one - other) <= kSlack; };
+    return info.shade && draw.material.blend == platform::Blend::Alpha && shape.IsPlain() &&
+           IsUpright(draw.transform) && near(bounds.x, clip.x) && near(bounds.y, clip.y) &&
+           near(bounds.Right(), clip.Right()) && near(bounds.Bottom(), clip.Bottom());
+}
+
+const art::Image& Renderer::ShadePainting(std::string_view name) {
+    if (const auto found = shadePaintings_.find(name); found != shadePaintings_.end()) return found->second;
+    const art::Size size = art::FindPicture(name)->size;
+    const double scale = kShadePaintingSide / std::max(size.width, size.height);
+    const auto side = [scale](double length) { return std::max(platform::RoundToInt(length * scale), 1); };
+    return shadePaintings_.emplace(name, art::PaintPicture(name, side(size.width), side(size.height)))
+        .first->second;
+}
+
 void Renderer::FetchTextures(Quads& quads) {
-    quads.ClearCovers();
+    quads.BeginFrame();
     for (int order = 0; Item & item : items_) {
         if (item.text) canvas_->texts.Prepare(*item.text, *item.list, item.clip);
-        if (item.picture) {
+        if (item.shade) {
+            item.picture->DeclareShade(quads, order, *item.shade);
+        } else if (item.picture) {
             item.texture = &pictures_.Get(canvas_->textures, item.ticket, item.picture->Alpha());
             item.picture->CutTo(item.texture->columns);
             item.picture->DeclareCover(quads, order, *item.texture);
@@ -80,6 +110,7 @@ void Renderer::DrawItems(Quads& quads, TextDrawer& texts) {
     for (int order = 0; const Item& item : items_) {
         if (std::exchange(clip, item.clip) != item.clip) quads.Clip(item.clip);
         quads.BeginItem(order++);
+        if (item.shade) continue;
         if (item.picture) {
             item.picture->Draw(quads, *item.texture);
         } else {

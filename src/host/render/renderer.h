@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -37,11 +38,16 @@ private:
         std::optional<PictureShape> picture;
         PictureCache::Ticket ticket{};
         const Texture* texture = nullptr;
+        const art::Image* shade = nullptr;  ///< Painted small, if the picture is a shade.
     };
 
     void Collect(const platform::DrawList& list, const platform::Rect& clip);
     void CollectPicture(const platform::PictureDraw& draw, const platform::DrawList& list,
                         const platform::Rect& clip);
+    /// A black picture that darkens a whole area is folded into what lies beneath it.
+    bool CanFoldShade(const platform::PictureDraw& draw, const art::PictureInfo& info,
+                      const PictureShape& shape, const platform::Rect& clip) const;
+    const art::Image& ShadePainting(std::string_view name);
     /// Those of the pictures, and the tiles of the texts, before anything is drawn.
     void FetchTextures(Quads& quads);
     void DrawItems(Quads& quads, TextDrawer& texts);
@@ -62,6 +68,7 @@ private:
     PictureCache pictures_;
     std::unique_ptr<Canvas> canvas_;
     std::vector<Item> items_;
+    std::map<std::string, art::Image, std::less<>> shadePaintings_;
 };
 
 }  // namespace host
