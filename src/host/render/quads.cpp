@@ -81,9 +81,11 @@ void CutForShade(std::span<const Strip> strips, float from, float to, float zoom
         const float length = strip.to - strip.from;
         const float start = std::max(strip.from, from);
         const float end = std::min(strip.to, to);
-        if (!(length > 0) || end <= start) continue;
-        const int count = std::clamp(static_cast<int>(std::ceil((end - start) * zoom / kShadedCell)), 1,
-                                     kMostPiecesOfStrip);
+        // A transform that collapses the plane shows nothing.
+        if (!(length > 0) || !(end > start)) continue;
+        const float wanted = std::ceil((end - start) * zoom / kShadedCell);
+        const int count =
+            wanted > 1 ? static_cast<int>(std::min(wanted, static_cast<float>(kMostPiecesOfStrip))) : 1;
         const auto point = [&](int piece) {
             const float along = start + (end - start) * static_cast<float>(piece) / static_cast<float>(count);
             const float share = (along - strip.from) / length;

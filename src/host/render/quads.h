@@ -41,8 +41,8 @@ struct Shade {
 
 /// Hands triangles to the renderer, sparing it what will not be seen and blending that changes nothing.
 /// What is drawn waits for `Submit`, which draws all that uses one texture in one call where nothing drawn in
-/// between lies across it: the graphics driver takes about as long for each change of texture as for
-/// blending a tenth of the window.
+/// between lies across it: each change of texture costs the graphics driver about as much as filling
+/// 5,000 pixels.
 class Quads {
 public:
     explicit Quads(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -26,8 +26,8 @@ struct Texture {
     }
 };
 
-/// Makes textures. Small pictures share pages, so that the renderer draws many of them in one call: the
-/// graphics driver takes about as long for each change of texture as for blending a tenth of the window.
+/// Makes textures. Small pictures share pages, so that the renderer draws many of them in one call: each
+/// change of texture costs the graphics driver about as much as filling 5,000 pixels.
 class TextureMaker {
 public:
     explicit TextureMaker(SDL_Renderer* renderer) : renderer_(renderer) {}
