@@ -14,8 +14,8 @@ using Strips = std::vector<Strip>;
 
 /// From this many pixels on, it pays to look for what a picture hides.
 constexpr float kLargeArea = 200 * 200;
-/// Filling without blending is only about a tenth faster, and drawing the core apart costs another call to the
-/// graphics driver, so only a large core is worth it.
+/// Filling without blending is only about a tenth faster, and drawing the core apart costs another call to
+/// the graphics driver, so only a large core is worth it.
 constexpr float kLeastUnblendedArea = 320 * 320;
 constexpr float kMostTiles = 256;
 
