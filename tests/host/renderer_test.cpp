@@ -234,6 +234,22 @@ TEST(Renderer, APictureOrTextLongOutOfSightIsLetGoAndDrawnAgainWhenItReturns) {
     EXPECT_EQ(canvas.image.pixels, shown.pixels);
 }
 
+TEST(Renderer, APicturePaintedAheadIsKeptAsLongAsOneThatWasSeen) {
+    Canvas canvas(host::Pace::Live);
+    // Long after the start, as when a player opens a panel whose pressed buttons were painted with it.
+    for (int frame = 0; frame < 2000; ++frame) canvas.DrawUnread();
+    const platform::Picture ahead = canvas.resources.Load("Cards/king_spades");
+    ASSERT_TRUE(test::Eventually([&] {
+        canvas.DrawUnread();
+        return !canvas.renderer.IsBusy();
+    }));
+    ASSERT_GT(canvas.renderer.PictureBytes(), 0);
+    for (int frame = 0; frame < 600; ++frame) canvas.DrawUnread();
+    EXPECT_GT(canvas.renderer.PictureBytes(), 0);
+    for (int frame = 0; frame < 1300; ++frame) canvas.DrawUnread();
+    EXPECT_EQ(canvas.renderer.PictureBytes(), 0) << "and let go when it has not been seen for as long";
+}
+
 TEST(TextureMaker, PutsSmallPicturesOnSharedPagesAndGivesAPageBackWhenItHoldsNothing) {
     host::Offscreen offscreen;
     host::TextureMaker maker(offscreen.Target());

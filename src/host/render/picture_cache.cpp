@@ -108,7 +108,8 @@ void PictureCache::FollowScreen(float screenScale) {
 void PictureCache::ForgetIdle() {
     for (auto& picture : entries_) {
         for (Version& version : picture.second.versions) {
-            if (version.texture.pixels && !version.job && version.wantedLast < frame_ - kFramesToForget) {
+            const long long idleSince = std::max(version.wantedLast, version.orderedAt);
+            if (version.texture.pixels && !version.job && idleSince < frame_ - kFramesToForget) {
                 version = {};
                 memoryFreed_ = true;
             }
@@ -149,6 +150,7 @@ int PictureCache::StepFor(const Entry& entry, float scale) const {
 void PictureCache::Order(Entries::value_type& picture, int step) {
     Version& version = picture.second.At(step);
     if (std::exchange(version.ordered, true)) return;
+    version.orderedAt = frame_;
     const auto pixels = [&](double length) {
         return std::clamp(platform::RoundToInt(std::ldexp(length * scale_, step)), 1, kLongestSide);
     };

@@ -20,7 +20,8 @@ public:
     struct Version {
         Texture texture;
         std::shared_ptr<PaintJob> job;
-        bool ordered = false;  ///< For the present size of the screen.
+        bool ordered = false;     ///< For the present size of the screen.
+        long long orderedAt = 0;  ///< A version painted ahead is idle from then until it is first drawn.
         long long wantedSince = 0;
         long long wantedLast = -1;
     };
