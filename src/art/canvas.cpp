@@ -1,12 +1,10 @@
 #include "art/canvas.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 #include <vector>
+
+#include "art/svg_reading.h"
 
 namespace art {
 namespace {
@@ -17,81 +15,36 @@ Box Extents(cairo_t* cr, decltype(cairo_path_extents)& measure) {
     return {left, top, right - left, bottom - top};
 }
 
-/// Follows SVG path data on a Cairo context.
-class PathReader {
-public:
-    PathReader(cairo_t* cr, std::string_view data) : cr_(cr), rest_(data) {}
-
-    void Trace() {
-        char command = 0;
-        while (SkipSeparators()) {
-            if (std::isalpha(static_cast<unsigned char>(rest_.front()))) {
-                command = rest_.front();
-                rest_.remove_prefix(1);
-            }
-            Follow(command);
-            // Further pairs after a move are lines; nothing may follow a close without a new command.
-            if (command == 'M') command = 'L';
-            if (command == 'm') command = 'l';
-            if (command == 'Z' || command == 'z') command = 0;
-        }
-    }
-
-private:
-    void Follow(char command) {
-        origin_ = std::islower(command) ? pen_ : Point{};
-        switch (std::toupper(command)) {
-            case 'M': start_ = handle_ = pen_ = NextPoint(); return cairo_move_to(cr_, pen_.x, pen_.y);
-            case 'L': return Line(NextPoint());
-            case 'H': return Line({origin_.x + NextNumber(), pen_.y});
-            case 'V': return Line({pen_.x, origin_.y + NextNumber()});
-            case 'C': return Cubic(NextPoint());
-            case 'S': return Cubic({2 * pen_.x - handle_.x, 2 * pen_.y - handle_.y});
-            case 'Q': return Quadratic();
-            case 'Z': handle_ = pen_ = start_; return cairo_close_path(cr_);
-            default: throw std::invalid_argument("bad path command before " + std::string(rest_));
-        }
-    }
-
-    void Line(Point to) {
-        handle_ = pen_ = to;
-        cairo_line_to(cr_, to.x, to.y);
-    }
-
-    void Cubic(Point first) {
-        handle_ = NextPoint();
-        pen_ = NextPoint();
-        cairo_curve_to(cr_, first.x, first.y, handle_.x, handle_.y, pen_.x, pen_.y);
-    }
-
-    void Quadratic() {
-        const Point from = pen_;
-        const Point pull = NextPoint();
-        handle_ = pen_ = NextPoint();
-        cairo_curve_to(cr_, (from.x + 2 * pull.x) / 3, (from.y + 2 * pull.y) / 3, (pen_.x + 2 * pull.x) / 3,
-                       (pen_.y + 2 * pull.y) / 3, pen_.x, pen_.y);
-    }
-
-    bool SkipSeparators() {
-        rest_.remove_prefix(std::min(rest_.find_first_not_of(" ,\n"), rest_.size()));
-        return !rest_.empty();
-    }
-
-    double NextNumber() {
-        SkipSeparators();
-        double number = 0;
-        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), number);
-        if (error != std::errc{}) throw std::invalid_argument("bad path number at " + std::string(rest_));
-        rest_.remove_prefix(end - rest_.data());
-        return number;
-    }
-
-    Point NextPoint() { return {origin_.x + NextNumber(), origin_.y + NextNumber()}; }
-
-    cairo_t* cr_;
-    std::string_view rest_;
-    Point pen_, start_, handle_, origin_;
-};
+/// An arc of a path, from the current point to `end`, as SVG describes it by its end points.
+void ArcTo(cairo_t* cr, Point radii, double degrees, bool large, bool sweep, Point end) {
+    Point start;
+    cairo_get_current_point(cr, &start.x, &start.y);
+    radii = {std::abs(radii.x), std::abs(radii.y)};
+    if (start.x == end.x && start.y == end.y) return;
+    if (radii.x == 0 || radii.y == 0) return cairo_line_to(cr, end.x, end.y);
+    const double turn = Radians(degrees);
+    const double cos = std::cos(turn);
+    const double sin = std::sin(turn);
+    const Point half{(start.x - end.x) / 2, (start.y - end.y) / 2};
+    const Point turned{cos * half.x + sin * half.y, -sin * half.x + cos * half.y};
+    // Radii too small to reach are scaled up until they just do.
+    const double reach = std::pow(turned.x / radii.x, 2) + std::pow(turned.y / radii.y, 2);
+    if (reach > 1) radii = {radii.x * std::sqrt(reach), radii.y * std::sqrt(reach)};
+    const double rx2 = radii.x * radii.x;
+    const double ry2 = radii.y * radii.y;
+    const double across = rx2 * turned.y * turned.y + ry2 * turned.x * turned.x;
+    double factor = std::sqrt(std::max(0.0, (rx2 * ry2 - across) / across));
+    if (large == sweep) factor = -factor;
+    const Point centerTurned{factor * radii.x * turned.y / radii.y, -factor * radii.y * turned.x / radii.x};
+    const Point center{cos * centerTurned.x - sin * centerTurned.y + (start.x + end.x) / 2,
+                       sin * centerTurned.x + cos * centerTurned.y + (start.y + end.y) / 2};
+    const double from =
+        std::atan2((turned.y - centerTurned.y) / radii.y, (turned.x - centerTurned.x) / radii.x);
+    double to = std::atan2((-turned.y - centerTurned.y) / radii.y, (-turned.x - centerTurned.x) / radii.x);
+    if (sweep && to < from) to += 2 * kPi;
+    if (!sweep && to > from) to -= 2 * kPi;
+    EllipseArc(cr, center, radii, turn, from, to, sweep);
+}
 
 /// Averages each of `count` bytes, `step` apart, with its neighbours up to `reach` away.
 void BlurLine(unsigned char* first, int count, std::ptrdiff_t step, int reach, std::vector<int>& sums) {
@@ -231,8 +184,36 @@ void Star(cairo_t* cr, Point center, int points, double outerRadius, double inne
     cairo_close_path(cr);
 }
 
+void EllipseArc(cairo_t* cr, Point center, Point radii, double turn, double from, double to, bool clockwise) {
+    cairo_matrix_t saved;
+    cairo_get_matrix(cr, &saved);
+    cairo_translate(cr, center.x, center.y);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, radii.x, radii.y);
+    (clockwise ? cairo_arc : cairo_arc_negative)(cr, 0, 0, 1, from, to);
+    cairo_set_matrix(cr, &saved);
+}
+
 void Path(cairo_t* cr, std::string_view data) {
-    PathReader(cr, data).Trace();
+    for (const svg::PathStep& step : svg::ReadPath(data)) {
+        const std::vector<double>& v = step.values;
+        switch (step.command) {
+            case 'M': cairo_move_to(cr, v[0], v[1]); break;
+            case 'L': cairo_line_to(cr, v[0], v[1]); break;
+            case 'C': cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
+            case 'Q': {
+                Point from;
+                cairo_get_current_point(cr, &from.x, &from.y);
+                // The cubic curve that is the same, with handles two thirds of the way to the control point.
+                const auto third = [](double end, double control) { return (end + 2 * control) / 3; };
+                cairo_curve_to(cr, third(from.x, v[0]), third(from.y, v[1]), third(v[2], v[0]),
+                               third(v[3], v[1]), v[2], v[3]);
+                break;
+            }
+            case 'A': ArcTo(cr, {v[0], v[1]}, v[2], v[3] != 0, v[4] != 0, {v[5], v[6]}); break;
+            default: cairo_close_path(cr);
+        }
+    }
 }
 
 Point Around(Point center, double radius, double degrees) {

@@ -126,7 +126,10 @@ void RoundedBox(cairo_t* cr, Box box, double radius);
 void Polygon(cairo_t* cr, std::initializer_list<Point> corners);
 /// A star with one point straight up.
 void Star(cairo_t* cr, Point center, int points, double outerRadius, double innerRadius);
-/// SVG path data: the commands M, L, H, V, C, S, Q and Z, absolute or relative.
+/// Part of an ellipse about `center`, turned by `turn` radians, from angle `from` to `to`, clockwise or the
+/// other way round.
+void EllipseArc(cairo_t* cr, Point center, Point radii, double turn, double from, double to, bool clockwise);
+/// SVG path data: any of its commands, absolute or relative.
 void Path(cairo_t* cr, std::string_view data);
 
 /// The point at `radius` from `center`, `degrees` clockwise from straight up.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -93,69 +92,6 @@ void TurnLuminanceToAlpha(cairo_pattern_t* mask) {
     cairo_surface_unmap_image(group, image);
 }
 
-/// Part of an ellipse about (`cx`, `cy`), clockwise from angle `from` to `to` or the other way round.
-void EllipseArc(cairo_t* cr, Point center, Point radii, double turn, double from, double to, bool clockwise) {
-    cairo_matrix_t saved;
-    cairo_get_matrix(cr, &saved);
-    cairo_translate(cr, center.x, center.y);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, radii.x, radii.y);
-    (clockwise ? cairo_arc : cairo_arc_negative)(cr, 0, 0, 1, from, to);
-    cairo_set_matrix(cr, &saved);
-}
-
-/// An arc of a path, from the current point to `end`, as SVG describes it by its end points.
-void ArcTo(cairo_t* cr, Point radii, double degrees, bool large, bool sweep, Point end) {
-    Point start;
-    cairo_get_current_point(cr, &start.x, &start.y);
-    radii = {std::abs(radii.x), std::abs(radii.y)};
-    if (start.x == end.x && start.y == end.y) return;
-    if (radii.x == 0 || radii.y == 0) return cairo_line_to(cr, end.x, end.y);
-    const double turn = degrees * std::numbers::pi / 180;
-    const double cos = std::cos(turn);
-    const double sin = std::sin(turn);
-    const Point half{(start.x - end.x) / 2, (start.y - end.y) / 2};
-    const Point turned{cos * half.x + sin * half.y, -sin * half.x + cos * half.y};
-    // Radii too small to reach are scaled up until they just do.
-    const double reach = std::pow(turned.x / radii.x, 2) + std::pow(turned.y / radii.y, 2);
-    if (reach > 1) radii = {radii.x * std::sqrt(reach), radii.y * std::sqrt(reach)};
-    const double rx2 = radii.x * radii.x;
-    const double ry2 = radii.y * radii.y;
-    const double across = rx2 * turned.y * turned.y + ry2 * turned.x * turned.x;
-    double factor = std::sqrt(std::max(0.0, (rx2 * ry2 - across) / across));
-    if (large == sweep) factor = -factor;
-    const Point centerTurned{factor * radii.x * turned.y / radii.y, -factor * radii.y * turned.x / radii.x};
-    const Point center{cos * centerTurned.x - sin * centerTurned.y + (start.x + end.x) / 2,
-                       sin * centerTurned.x + cos * centerTurned.y + (start.y + end.y) / 2};
-    const double from =
-        std::atan2((turned.y - centerTurned.y) / radii.y, (turned.x - centerTurned.x) / radii.x);
-    double to = std::atan2((-turned.y - centerTurned.y) / radii.y, (-turned.x - centerTurned.x) / radii.x);
-    if (sweep && to < from) to += 2 * std::numbers::pi;
-    if (!sweep && to > from) to -= 2 * std::numbers::pi;
-    EllipseArc(cr, center, radii, turn, from, to, sweep);
-}
-
-void TracePath(cairo_t* cr, std::string_view data) {
-    for (const svg::PathStep& step : svg::ReadPath(data)) {
-        const std::vector<double>& v = step.values;
-        switch (step.command) {
-            case 'M': cairo_move_to(cr, v[0], v[1]); break;
-            case 'L': cairo_line_to(cr, v[0], v[1]); break;
-            case 'C': cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
-            case 'Q': {
-                Point from;
-                cairo_get_current_point(cr, &from.x, &from.y);
-                const auto third = [](double end, double control) { return end + 2.0 / 3 * (control - end); };
-                cairo_curve_to(cr, third(from.x, v[0]), third(from.y, v[1]), third(v[2], v[0]),
-                               third(v[3], v[1]), v[2], v[3]);
-                break;
-            }
-            case 'A': ArcTo(cr, {v[0], v[1]}, v[2], v[3] != 0, v[4] != 0, {v[5], v[6]}); break;
-            default: cairo_close_path(cr);
-        }
-    }
-}
-
 void TraceRectangle(cairo_t* cr, const Element& rect) {
     const double x = rect.Number("x");
     const double y = rect.Number("y");
@@ -166,7 +102,7 @@ void TraceRectangle(cairo_t* cr, const Element& rect) {
     rx = std::min(rx, width / 2);
     ry = std::min(ry, height / 2);
     if (rx <= 0 || ry <= 0) return cairo_rectangle(cr, x, y, width, height);
-    constexpr double kQuarter = std::numbers::pi / 2;
+    constexpr double kQuarter = kPi / 2;
     cairo_new_sub_path(cr);
     EllipseArc(cr, {x + width - rx, y + ry}, {rx, ry}, 0, -kQuarter, 0, true);
     EllipseArc(cr, {x + width - rx, y + height - ry}, {rx, ry}, 0, 0, kQuarter, true);
@@ -177,15 +113,11 @@ void TraceRectangle(cairo_t* cr, const Element& rect) {
 
 /// Puts the outline of a shape in the current path.
 void Trace(cairo_t* cr, const Element& shape) {
-    if (shape.name == "path") return TracePath(cr, shape.Get("d"));
+    if (shape.name == "path") return Path(cr, shape.Get("d"));
     if (shape.name == "rect") return TraceRectangle(cr, shape);
-    const Point center{shape.Number("cx"), shape.Number("cy")};
     const Point radii = shape.name == "circle" ? Point{shape.Number("r"), shape.Number("r")}
                                                : Point{shape.Number("rx"), shape.Number("ry")};
-    if (radii.x <= 0 || radii.y <= 0) return;
-    cairo_new_sub_path(cr);
-    EllipseArc(cr, center, radii, 0, 0, 2 * std::numbers::pi, true);
-    cairo_close_path(cr);
+    if (radii.x > 0 && radii.y > 0) Ellipse(cr, {shape.Number("cx"), shape.Number("cy")}, radii.x, radii.y);
 }
 
 /// A drawing as read, to be drawn with a style sheet.
@@ -234,8 +166,7 @@ private:
     }
 
     double NumberOf(const Element& element, std::string_view name, double fallback) const {
-        const std::vector<double> numbers = svg::ReadNumbers(Property(element, name));
-        return numbers.empty() ? fallback : numbers.front();
+        return svg::FirstNumber(Property(element, name), fallback);
     }
 
     void Inherit(const Element& element, Style& style) const {
@@ -344,11 +275,10 @@ private:
         cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
         if (gradient.Get("gradientUnits") != "userSpaceOnUse") {
             // In shares of the box around the shape.
-            double left = 0, top = 0, right = 0, bottom = 0;
-            cairo_path_extents(cr, &left, &top, &right, &bottom);
+            const Box shape = PathBounds(cr);
             cairo_matrix_t toBox;
-            cairo_matrix_init(&toBox, std::max(right - left, 1e-9), 0, 0, std::max(bottom - top, 1e-9), left,
-                              top);
+            cairo_matrix_init(&toBox, std::max(shape.width, 1e-9), 0, 0, std::max(shape.height, 1e-9),
+                              shape.x, shape.y);
             cairo_matrix_invert(&toBox);
             cairo_pattern_set_matrix(pattern.get(), &toBox);
         }

@@ -171,10 +171,7 @@ std::string_view Element::Get(std::string_view attribute, std::string_view fallb
 }
 
 double Element::Number(std::string_view attribute, double fallback) const {
-    const std::string_view text = Get(attribute);
-    if (text.empty()) return fallback;
-    const std::vector<double> numbers = ReadNumbers(text);
-    return numbers.empty() ? fallback : numbers.front();
+    return FirstNumber(Get(attribute), fallback);
 }
 
 Element ReadDocument(std::string_view source) {
@@ -265,6 +262,11 @@ std::vector<double> ReadNumbers(std::string_view text) {
     std::vector<double> numbers;
     while (scanner.AtNumber()) numbers.push_back(scanner.Number());
     return numbers;
+}
+
+double FirstNumber(std::string_view text, double fallback) {
+    const std::vector<double> numbers = ReadNumbers(text);
+    return numbers.empty() ? fallback : numbers.front();
 }
 
 std::vector<PathStep> ReadPath(std::string_view data) {

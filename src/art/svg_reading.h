@@ -46,5 +46,7 @@ Ink ReadColor(std::string_view text);
 
 /// The numbers of a list such as "1 2,3-4.5.5", as in a path or a transform.
 std::vector<double> ReadNumbers(std::string_view text);
+/// The first of them, or `fallback` if there is none.
+double FirstNumber(std::string_view text, double fallback);
 
 }  // namespace art::svg
