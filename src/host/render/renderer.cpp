@@ -14,6 +14,19 @@ Rect Narrowed(const Rect& clip, const std::optional<Rect>& inGui, const DrawList
     return inGui ? Intersection(clip, list.toWindow.Bounds(*inGui)) : clip;
 }
 
+/// A black picture that darkens a whole area is folded into what lies beneath it.
+bool CanFoldShade(const platform::PictureDraw& draw, const art::PictureInfo& info, const PictureShape& shape,
+                  const Rect& clip) {
+    // It must cover all that can be seen, since its edge is not drawn, and what lies beneath beyond it is
+    // darkened as at its edge.
+    constexpr float kSlack = 0.5f;
+    const Rect bounds = shape.Bounds();
+    const auto near = [](float one, float other) { return std::abs(one - other) <= kSlack; };
+    return info.shade && draw.material.blend == platform::Blend::Alpha && shape.IsPlain() &&
+           IsUpright(draw.transform) && near(bounds.x, clip.x) && near(bounds.y, clip.y) &&
+           near(bounds.Right(), clip.Right()) && near(bounds.Bottom(), clip.Bottom());
+}
+
 }  // namespace
 
 void Renderer::Attach(SDL_Renderer* target) {
@@ -67,18 +80,6 @@ void Renderer::CollectPicture(const platform::PictureDraw& draw, const DrawList&
     const auto ticket = pictures_.Want(draw.picture.Name(), shape.Detail() * list.toWindow.d,
                                        shape.ShownDetail(), shape.ColumnsIn(clip));
     items_.push_back({&list, clip, nullptr, shape, ticket});
-}
-
-bool Renderer::CanFoldShade(const platform::PictureDraw& draw, const art::PictureInfo& info,
-                            const PictureShape& shape, const Rect& clip) const {
-    // It must cover all that can be seen, since its edge is not drawn, and what lies beneath beyond it is
-    // darkened as at its edge.
-    constexpr float kSlack = 0.5f;
-    const Rect bounds = shape.Bounds();
-    const auto near = [](float one, float other) { return std::abs(one - other) <= kSlack; };
-    return info.shade && draw.material.blend == platform::Blend::Alpha && shape.IsPlain() &&
-           IsUpright(draw.transform) && near(bounds.x, clip.x) && near(bounds.y, clip.y) &&
-           near(bounds.Right(), clip.Right()) && near(bounds.Bottom(), clip.Bottom());
 }
 
 const art::Image& Renderer::ShadePainting(std::string_view name) {

@@ -44,9 +44,6 @@ private:
     void Collect(const platform::DrawList& list, const platform::Rect& clip);
     void CollectPicture(const platform::PictureDraw& draw, const platform::DrawList& list,
                         const platform::Rect& clip);
-    /// A black picture that darkens a whole area is folded into what lies beneath it.
-    bool CanFoldShade(const platform::PictureDraw& draw, const art::PictureInfo& info,
-                      const PictureShape& shape, const platform::Rect& clip) const;
     const art::Image& ShadePainting(std::string_view name);
     /// Those of the pictures, and the tiles of the texts, before anything is drawn.
     void FetchTextures(Quads& quads);
