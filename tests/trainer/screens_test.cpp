@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "trainer/screens/instruction_texts.h"
 #include "trainer/trainer_rig.h"
 
 namespace test {
@@ -61,6 +62,27 @@ TEST(Instructions, LookingTheRulesUpReturnsToTheEndedRun) {
     EXPECT_THAT(game.Texts(), ElementsAre("10", "$", "0", "Wrong Answer!"));
     EXPECT_THAT(game.Options(), IsEmpty());
     EXPECT_EQ(CardsOnScreen(game).size(), 1u);
+}
+
+TEST(Instructions, SizesDivideTheHeightInWholePixelsOrTakeAShareOfIt) {
+    using services::LanguageIndex;
+    using trainer::kInstructionsTitle;
+    using trainer::kRuleTexts;
+    struct Case {
+        const trainer::PageText& page;
+        LanguageIndex language;
+        int height;
+        int size;
+    };
+    const Case cases[] = {
+        {kInstructionsTitle, LanguageIndex::English, 960, 42},  // 0.625 × (960 / 14 = 68) = 42.5, to even
+        {kRuleTexts[2], LanguageIndex::Spanish, 1000, 29},      // 0.625 × (1000 / 21 = 47) = 29.375
+        {kRuleTexts[2], LanguageIndex::Turkish, 1000, 32},      // 0.625 × 1000 / 19.5 = 32.05
+        {kRuleTexts[4], LanguageIndex::English, 1000, 29},      // 0.625 × 0.046 × 1000 = 28.75
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.page.size[c.language].For(c.height), c.size) << c.page.text[c.language];
+    }
 }
 
 TEST(TrainerScreens, SpeakTheStoredLanguage) {

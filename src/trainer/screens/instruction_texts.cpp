@@ -14,7 +14,8 @@ constexpr PageText kWhatCountingIs{
      "\n\nПодсчёт карт\u00a0— единственный способ получить преимущество над дилером в\u00a0блэкджеке. Игрок ведёт счёт всех вышедших старших и\u00a0младших карт. Это позволяет свести потери к\u00a0минимуму и\u00a0ставить больше с\u00a0меньшим риском.",
      "\n\n在二十一点中，算牌是唯一能让您对庄家占据优势的方法。做法是持续累计已经出现的所有大牌和小牌。学会算牌，就能把损失降到最低，以更小的风险下更大的注。",
      "\n\nカードカウンティングは、ブラックジャックでディーラーより優位に立てる唯一の方法です。場に出たハイカードとローカードをすべて数え続けることで、損失を最小限に抑え、より少ないリスクで大きく賭けられます。"},
-    {21, 22, 22, 23, 23, 25, 19, 24}};
+    {HeightOver(21), HeightOver(22), HeightOver(22), HeightOver(23), HeightOver(23), HeightOver(25),
+     HeightOver(19), HeightOver(24)}};
 
 constexpr PageText kLowCards{
     {"Yaygın kart sayma yöntemi Hi-Lo’da 2, 3, 4, 5 ve 6’nın değeri +1’dir.",
@@ -25,7 +26,8 @@ constexpr PageText kLowCards{
      "В популярной системе счёта «Хай-Лоу» карты 2, 3, 4, 5 и\u00a06 имеют значение\u00a0+1.",
      "在常用的高低算牌法（Hi-Lo）中，2、3、4、5、6都记为+1。",
      "定番のハイロー方式では\n2、3、4、5、6のカードを\n+1と数えます。"},
-    {18, 16, 16, 16, 17, 17, 14, 18}};
+    {HeightOver(18), HeightOver(16), HeightOver(16), HeightOver(16), HeightOver(17), HeightOver(17),
+     HeightOver(14), HeightOver(18)}};
 
 constexpr PageText kHighCards{
     {"Hi-Lo’da 10, Vale, Kız, Papaz ve As’ın değeri -1’dir. Yani masaya bu kartlardan biri geldiğinde toplam 1 azalır.",
@@ -36,7 +38,8 @@ constexpr PageText kHighCards{
      "В «Хай-Лоу» десятка, валет, дама, король и\u00a0туз имеют значение\u00a0-1. Когда выходит любая из этих карт, счёт уменьшается на\u00a01.",
      "在高低法中，10、J、Q、K、A都记为−1。每发出一张这样的牌，计数就减1。",
      "ハイローでは、10、ジャック、\nクイーン、キング、エースを\n−1と数えます。\nこれらが配られるたびに、\nカウントは1減ります。"},
-    {1 / 19.5, 1 / 19.5, 21, 23, 21, 21, 18, 24}};
+    {ShareOfHeight(1 / 19.5), ShareOfHeight(1 / 19.5), HeightOver(21), HeightOver(23), HeightOver(21),
+     HeightOver(21), HeightOver(18), HeightOver(24)}};
 
 constexpr PageText kNeutralCards{
     {"Hi-Lo yönteminde 7, 8 ve 9’un değeri yoktur. Yani masaya bu kartlar geldiğinde toplam değişmez.",
@@ -47,7 +50,8 @@ constexpr PageText kNeutralCards{
      "В системе «Хай-Лоу» карты 7, 8 и\u00a09 нейтральны. Когда они выходят на стол, текущий счёт не\u00a0меняется.",
      "在高低法中，7、8、9都记为0。发出这些牌时，计数保持不变。",
      "ハイローでは、\n7、8、9のカードは0です。\nこれらが配られても、\nカウントは変わりません。"},
-    {1 / 19.5, 18, 20, 20, 20, 20, 18, 19}};
+    {ShareOfHeight(1 / 19.5), HeightOver(18), HeightOver(20), HeightOver(20), HeightOver(20), HeightOver(20),
+     HeightOver(18), HeightOver(19)}};
 
 constexpr PageText kExample{
     {"Örnek: Masada aşağıdaki kartlar olsun. 4, 10, As ve 8’in değerlerinin sırasıyla +1, -1, -1 ve 0 olduğunu öğrendik. O hâlde toplam -1 olur.",
@@ -58,7 +62,8 @@ constexpr PageText kExample{
      "Пример: на столе лежат эти карты. Мы уже знаем, что 4, 10, туз и\u00a08 имеют значения +1, -1, -1 и\u00a00 соответственно. Значит, сумма (счёт) равна\u00a0-1.",
      "例如：桌上有下面这几张牌。我们已经知道，4、10、A、8分别记为+1、−1、−1、0，所以总和（计数）是−1。",
      "例：テーブルに下のカードがあるとします。4、10、エース、8はそれぞれ+1、−1、−1、0なので、合計（カウント）は−1になります。"},
-    {0.046, 0.046, 0.043, 0.043, 0.043, 0.0415, 0.05, 0.043}};
+    {ShareOfHeight(0.046), ShareOfHeight(0.046), ShareOfHeight(0.043), ShareOfHeight(0.043),
+     ShareOfHeight(0.043), ShareOfHeight(0.0415), ShareOfHeight(0.05), ShareOfHeight(0.043)}};
 
 constexpr PageText kShuffling{
     {"Deste karıştırılınca toplam sıfırlanır. Toplam ne kadar yüksekse avantajın da o kadar büyüktür, çünkü destede o kadar çok yüksek kart kalmıştır.",
@@ -69,14 +74,16 @@ constexpr PageText kShuffling{
      "Когда колоду тасуют, счёт обнуляется. Чем выше счёт, тем больше ваше преимущество: в\u00a0колоде осталось больше старших карт.",
      "洗牌后，计数归零。计数越高，说明剩下的大牌越多，您的优势也就越大。",
      "デッキがシャッフルされると、カウントは0に戻ります。カウントが高いほど残りのハイカードが多く、プレイヤーに有利です。"},
-    {0.043, 0.047, 0.042, 0.042, 0.042, 0.042, 0.06, 0.042}};
+    {ShareOfHeight(0.043), ShareOfHeight(0.047), ShareOfHeight(0.042), ShareOfHeight(0.042),
+     ShareOfHeight(0.042), ShareOfHeight(0.042), ShareOfHeight(0.06), ShareOfHeight(0.042)}};
 
 }  // namespace
 
 constexpr PageText kInstructionsTitle{
     {"KART SAYMAK", "CARD COUNTING", "CONTEO DE CARTAS", "CONTAGEM DE CARTAS", "COMPTER LES CARTES",
      "ПОДСЧЕТА КАРТ", "算牌", "カードの計算"},
-    {14, 14, 17, 17, 17, 17, 14, 14}};
+    {HeightOver(14), HeightOver(14), HeightOver(17), HeightOver(17), HeightOver(17), HeightOver(17),
+     HeightOver(14), HeightOver(14)}};
 
 constexpr std::array<PageText, InstructionCarousel::kRulePages> kRuleTexts{
     kWhatCountingIs, kLowCards, kHighCards, kNeutralCards, kExample, kShuffling};
@@ -90,6 +97,7 @@ constexpr PageText kReadyText{
      "Я раздам первую карту, когда вы будете готовы. Вы готовы?",
      "当您准备好时，我会发第一张牌。准备好了吗？",
      "準備が整ったら、初めのカードを配ります。準備はよろしいですか？"},
-    {0.07, 0.06, 0.07, 0.06, 0.065, 0.06, 0.07, 0.059}};
+    {ShareOfHeight(0.07), ShareOfHeight(0.06), ShareOfHeight(0.07), ShareOfHeight(0.06), ShareOfHeight(0.065),
+     ShareOfHeight(0.06), ShareOfHeight(0.07), ShareOfHeight(0.059)}};
 
 }  // namespace trainer

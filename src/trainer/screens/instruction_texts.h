@@ -9,23 +9,31 @@
 /// The words of the instruction pages, and how large each language sets them.
 namespace trainer {
 
-/// A text size that follows the screen's height.
+/// A text size that follows the screen's height: the height over a whole number, or a share of it.
 class PageTextSize {
 public:
-    /// From the height divided, as whole numbers, by `divisor`.
-    constexpr PageTextSize(int divisor) : divisor_(divisor) {}
-    /// From a share of the height.
-    constexpr PageTextSize(double share) : share_(share) {}
-
     int For(int height) const {
         const int wholePart = height / divisor_;
         return platform::RoundToInt(0.625 * share_ * wholePart);
     }
 
 private:
-    int divisor_ = 1;
-    double share_ = 1;
+    constexpr PageTextSize(int divisor, double share) : divisor_(divisor), share_(share) {}
+    friend constexpr PageTextSize HeightOver(int divisor);
+    friend constexpr PageTextSize ShareOfHeight(double share);
+
+    int divisor_;
+    double share_;
 };
+
+/// The height divided by `divisor`, cut to whole pixels before the rest.
+constexpr PageTextSize HeightOver(int divisor) {
+    return {divisor, 1};
+}
+
+constexpr PageTextSize ShareOfHeight(double share) {
+    return {1, share};
+}
 
 struct PageText {
     services::Localized text;

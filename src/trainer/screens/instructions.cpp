@@ -91,7 +91,7 @@ private:
     }
 
     void DrawReadyText() const {
-        const auto size = [&](PageTextSize of) { return std::to_string(of.For(view_.h)); };
+        const auto size = [&](double share) { return std::to_string(ShareOfHeight(share).For(view_.h)); };
         DrawText(StyleOf(kReadyText),
                  services::Fill(kReadyText.text[view_.language], {size(0.03), size(0.08)}), kPlayButtonY);
     }
