@@ -3,7 +3,6 @@
 #include "services/keys.h"
 #include "services/long_preference.h"
 #include "services/messages.h"
-#include "services/number_text.h"
 #include "services/remote_files.h"
 #include "services/scenes.h"
 
@@ -98,25 +97,12 @@ void DataScript::ReportSocialAchievements() {
     if (engine_.prefs.GetInt(key::kFacebookLike) == 1) ReportAchievement("like");
 }
 
-void DataScript::SendInfo() {
-    platform::Preferences& prefs = engine_.prefs;
-    const Money highest = std::max(GetLong(prefs, key::kHighestChips), GetLong(prefs, key::kChips));
-    SetLong(prefs, key::kHighestChips, highest);
-    ReportScore("chips", highest);
-}
-
 void DataScript::RewardedVideoResult() {
     engine_.prefs.SetString(key::kLastAdWatchDate, platform::FormatDateTime(engine_.device.Now()));
     const platform::Object* receiver = engine_.SceneName() == scene::kMainMenu
                                            ? &engine_.world.MainCamera()
                                            : engine_.world.Find(tag::kDeck);
     if (auto* listener = receiver ? receiver->Get<VideoListener>() : nullptr) listener->OnVideoFinished();
-}
-
-void DataScript::CountWatchedVideo() {
-    const std::string count = std::to_string(engine_.prefs.AddToInt(key::kTotalWatchCount));
-    const std::string played = ClockText(engine_.prefs.GetInt(key::kTotalTime));
-    SendEvent(kMonetizationEvent, "Ad Watched / Game Time: " + count + " / " + played, "Rewarded Video");
 }
 
 void DataScript::SetGDPRConsent() {

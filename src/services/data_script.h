@@ -62,15 +62,11 @@ public:
     void ReportScore(std::string_view leaderboard, Money score);
     /// The achievements for the social pages that count as visited.
     void ReportSocialAchievements();
-    /// Raises "HighestChips" to "Chips" and reports it.
-    void SendInfo();
 
     bool IsRewardedVideoAvailable() const { return engine_.ads.IsRewardedVideoAvailable(); }
     void ShowRewardedVideo() { engine_.ads.ShowRewardedVideo(); }
     /// Passes an earned reward on to the menu or the table.
     void RewardedVideoResult();
-    /// Counts a watched video, for whichever scene pays for it.
-    void CountWatchedVideo();
     void SetGDPRConsent();
     /// No network stands behind the offerwall.
     static constexpr bool IsOfferwallAvailable() { return false; }

@@ -2,6 +2,7 @@
 
 #include "services/keys.h"
 #include "services/long_preference.h"
+#include "services/number_text.h"
 
 namespace services {
 namespace {
@@ -20,6 +21,13 @@ Money StoredChips(platform::Preferences& prefs) {
 
 void AddToStoredChips(platform::Preferences& prefs, Money amount) {
     SetLong(prefs, key::kChips, std::max<Money>(AddMoney(StoredChips(prefs), amount), 0));
+}
+
+void SendInfo(DataScript& data) {
+    platform::Preferences& prefs = data.GetEngine().prefs;
+    const Money highest = std::max(GetLong(prefs, key::kHighestChips), GetLong(prefs, key::kChips));
+    SetLong(prefs, key::kHighestChips, highest);
+    data.ReportScore("chips", highest);
 }
 
 std::string DailyEarningsKey(platform::LocalTime time, const platform::Locale& locale) {
@@ -43,6 +51,13 @@ Money EarningsOf(platform::Engine& engine, int daysAgo) {
 void SaveEarnings(platform::Engine& engine, Money change) {
     const std::string today = DailyEarningsKey(engine.device, 0);
     SetLong(engine.prefs, today, AddMoney(GetLong(engine.prefs, today), change));
+}
+
+void CountWatchedVideo(DataScript& data) {
+    platform::Preferences& prefs = data.GetEngine().prefs;
+    const std::string count = std::to_string(prefs.AddToInt(key::kTotalWatchCount));
+    const std::string played = ClockText(prefs.GetInt(key::kTotalTime));
+    data.SendEvent(kMonetizationEvent, "Ad Watched / Game Time: " + count + " / " + played, "Rewarded Video");
 }
 
 }  // namespace services

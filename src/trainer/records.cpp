@@ -40,7 +40,7 @@ void Bank(services::DataScript& data, const Run& run) {
     }
     data.ReportScore("card_counting", prefs.GetInt(key::kHighestStage));
     services::AddToStoredChips(prefs, run.point);
-    data.SendInfo();
+    services::SendInfo(data);
     services::SaveEarnings(engine, run.point);
 }
 

@@ -2,6 +2,8 @@
 
 #include "services/ad_network_script.h"
 #include "services/boot.h"
+#include "services/earnings.h"
+#include "services/long_preference.h"
 #include "services/messages.h"
 #include "services/shuffle_sound.h"
 #include "support/game_rig.h"
@@ -90,6 +92,31 @@ TEST(Services, PanelsShrinkOnlyOnAScreenTallerThanNineBySixteen) {
     EXPECT_EQ(ServicesRun(host, {1080, 1920}).data->scaleFactor, 1);
     EXPECT_NEAR(ServicesRun(host, {1080, 2400}).data->scaleFactor, 0.801, 0.001);
     EXPECT_GT(ServicesRun(host, {64, 8192}).data->scaleFactor, 0.5);
+}
+
+TEST(Earnings, TheHighestChipsFollowTheBankrollOnlyUpAndAreReported) {
+    test::FakeHost host;
+    host.signedIn = true;
+    ServicesRun run(host);
+    platform::Preferences& prefs = run.engine.prefs;
+    for (const auto& [chips, highest] : {std::pair<Money, Money>{5000, 5000}, {300, 5000}, {9000, 9000}}) {
+        SetLong(prefs, key::kChips, chips);
+        SendInfo(*run.data);
+        EXPECT_EQ(GetLong(prefs, key::kHighestChips), highest) << chips;
+    }
+    EXPECT_EQ(host.Count("score chips 5000"), 2);
+    EXPECT_EQ(host.Count("score chips 9000"), 1);
+}
+
+TEST(Earnings, AWatchedVideoIsCountedWithTheTimePlayed) {
+    test::FakeHost host;
+    ServicesRun run(host);
+    platform::Preferences& prefs = run.engine.prefs;
+    prefs.SetInt(key::kTotalWatchCount, 2);
+    prefs.SetInt(key::kTotalTime, 3725);
+    CountWatchedVideo(*run.data);
+    EXPECT_EQ(prefs.GetInt(key::kTotalWatchCount), 3);
+    EXPECT_EQ(host.analyticsEvents.back().name, "Ad Watched / Game Time: 3 / 01:02:05");
 }
 
 TEST(RemoteFiles, PromoCodesNeedASoundListOfSeveralLinesWithAKnownKind) {

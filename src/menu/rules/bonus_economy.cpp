@@ -63,7 +63,7 @@ void BonusEconomy::GiveBonus(Money baseBonus) {
     Credit(earnedBonusAmount);
     onEarned_();
     data_.SendEvent(kMonetizationEvent, "Earned Bonus Amount", "Bonus", earnedBonusAmount);
-    data_.SendInfo();
+    services::SendInfo(data_);
 }
 
 void BonusEconomy::OfferDailyBonus(LanguageIndex language) {
@@ -81,7 +81,7 @@ void BonusEconomy::CollectDailyBonus() {
     } else {
         Credit(daily.bonus);
     }
-    data_.SendInfo();
+    services::SendInfo(data_);
 }
 
 void BonusEconomy::CheckGames() {
@@ -99,7 +99,7 @@ void BonusEconomy::CheckGames() {
 }
 
 void BonusEconomy::OnVideoFinished() {
-    data_.CountWatchedVideo();
+    services::CountWatchedVideo(data_);
     GiveBonus(services::kVideoBonus);
     prefs_.SetInt(key::kWatchedAd, 1);
     data_.ReportAchievement("backer");
@@ -119,7 +119,7 @@ void BonusEconomy::PrepareForTable() {
     if (prefs_.GetInt(key::kPlayedOnce) == 0 && Balance() == 0)
         services::SetLong(prefs_, key::kChips, kFirstStake);
     CleanStats();
-    data_.SendInfo();
+    services::SendInfo(data_);
 }
 
 void BonusEconomy::CleanStats() {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "services/earnings.h"
 #include "services/long_preference.h"
 
 namespace menu {
@@ -92,7 +93,7 @@ void HandlePromoCode(services::DataScript& data, BonusEconomy& economy, std::str
         economy.WaitAndCelebrate();
     } else if (number > kHighestPromoLevel) {
         services::SetLong(prefs, key::kChips, number);
-        data.SendInfo();
+        services::SendInfo(data);
     } else if (number > 0) {
         prefs.SetInt(key::kLevel, services::ToInt(number));
     }

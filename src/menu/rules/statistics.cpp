@@ -130,7 +130,7 @@ void ApplyResets(services::DataScript& data, BonusEconomy& economy, ResetChoices
     if (choices.stats) ResetStats(prefs);
     if (choices.cash) ResetCash(data);
     if (choices.level) ResetLevel(prefs, economy);
-    data.SendInfo();
+    services::SendInfo(data);
 }
 
 }  // namespace menu

@@ -1,5 +1,6 @@
 #include "table/controls/leaving.h"
 
+#include "services/earnings.h"
 #include "services/keys.h"
 #include "services/scenes.h"
 #include "table/progress/accounts.h"
@@ -21,7 +22,7 @@ void LeaveTable(Deck& deck) {
     StoreBankroll(deck);
     deck.data.ReportScore("level", deck.prefs.GetInt(key::kHighestLevel));
     if (MayAskForRating(deck)) deck.prefs.SetInt(key::kCanOfferRate, 1);
-    deck.data.SendInfo();
+    services::SendInfo(deck.data);
     deck.engine.LoadScene(services::scene::kMainMenu);
 }
 

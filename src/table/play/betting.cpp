@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/earnings.h"
 #include "services/keys.h"
 #include "table/progress/accounts.h"
 
@@ -142,7 +143,7 @@ void ConfirmBet(Deck& deck) {
     }
     deck.bankroll.lastBet = round.player.bet;
     StoreBankroll(deck);
-    deck.data.SendInfo();
+    services::SendInfo(deck.data);
 }
 
 }  // namespace table

@@ -1,5 +1,6 @@
 #include "table/play/round_end.h"
 
+#include "services/earnings.h"
 #include "services/shuffle_sound.h"
 #include "table/progress/accounts.h"
 #include "table/progress/achievements.h"
@@ -43,7 +44,7 @@ void BookRound(Deck& deck) {
     RecordRound(deck);
     AwardPoints(deck);
     StoreBankroll(deck);
-    deck.data.SendInfo();
+    services::SendInfo(deck.data);
     if (WasPlayed(deck.round)) ReportAchievements(deck);
 }
 

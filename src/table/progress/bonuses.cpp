@@ -1,5 +1,6 @@
 #include "table/progress/bonuses.h"
 
+#include "services/earnings.h"
 #include "services/keys.h"
 #include "services/number_text.h"
 #include "table/play/betting.h"
@@ -63,7 +64,7 @@ void Restart(Deck& deck) {
     Pay(deck, RestartBonus(deck), kRestartBonusText);
     deck.levelBanner.secondsLeft = kBannerSeconds;
     deck.bankroll.lastCash = deck.bankroll.cash;
-    deck.data.SendInfo();
+    services::SendInfo(deck.data);
     deck.sounds.soundDing.Play();
     EndRound(deck);
 }
@@ -91,7 +92,7 @@ void PayLevelBonus(Deck& deck) {
 
 void PayVideoBonus(Deck& deck) {
     deck.connection.counter = kBetweenChecks - kCheckAfterVideo;
-    deck.data.CountWatchedVideo();
+    services::CountWatchedVideo(deck.data);
     WaitAndPlaySound(deck);
     Pay(deck, VideoBonus(deck), kVideoBonusText);
     deck.levelBanner.secondsLeft = kBannerSeconds;
