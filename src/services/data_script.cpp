@@ -7,8 +7,8 @@
 #include "services/scenes.h"
 
 namespace services {
-float PanelZoom(platform::PixelSize screen) {
-    const float ratio = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+float PanelZoom(platform::PixelSize window) {
+    const float ratio = static_cast<float>(window.height) / static_cast<float>(window.width);
     return ratio > 1.8f ? 1.78f / std::min<float>(ratio, kMostWidthsInHeight) : 1;
 }
 

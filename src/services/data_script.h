@@ -17,8 +17,11 @@ inline constexpr std::string_view kMonetizationEvent = "Monetization Event";
 /// No phone is narrower. What is laid out once and kept takes a narrower window for one of this shape.
 inline constexpr int kMostWidthsInHeight = 3;
 
-/// The zoom that fits panels on a screen taller than 9:16; 1 on any other.
-float PanelZoom(platform::PixelSize screen);
+/// The zoom that fits panels onto a window taller than 9:16; 1 on any other. The menu and the trainer lay
+/// themselves out again whenever the window changes, and take the zoom of the window as it is. The table
+/// keeps the size that it began with and is scaled to fit, so its zoom need not follow: it keeps the
+/// launch's, `DataScript::scaleFactor`.
+float PanelZoom(platform::PixelSize window);
 
 /// What to open once the player is signed in.
 enum class GameServicesIntent { Login, Leaderboard, Achievement };
@@ -31,7 +34,7 @@ public:
     ~DataScript() override;
 
     const Settings settings;
-    /// The zoom that fits panels on a screen taller than 9:16.
+    /// The table's zoom: `PanelZoom` of the window at launch, for the length of the run.
     const float scaleFactor;
     /// Launches so far, this one included.
     int gameStartCount = 0;
