@@ -160,3 +160,21 @@ TEST(HandActions, AFinishedHandTakesNoCardBeforeTheNextFixedStep) {
 }
 
 }  // namespace
+
+TEST(Dealer, SettlesASplitRoundBeforeHisHoleCardTurnsAndAnyOtherOnceItShows) {
+    struct Case {
+        std::string_view cards;
+        std::string_view moves;
+        bool settledUnseen;
+    };
+    for (const auto& [cards, moves, settledUnseen] :
+         {Case{"K 9 Q 9", "STAND", false}, Case{"10 9 Q 9 K 8", "SPLIT STAND STAND", true}}) {
+        SCOPED_TRACE(moves);
+        TableRig rig;
+        rig.Sit();
+        rig.Deal(cards);
+        rig.Play(moves);
+        rig.WaitUntil([&] { return rig.Deck().round.IsOver(); });
+        EXPECT_EQ(rig.Deck().round.hole.IsClosed(), settledUnseen);
+    }
+}
