@@ -65,6 +65,7 @@ void Restart(Deck& deck) {
     deck.bankroll.lastCash = deck.bankroll.cash;
     deck.data.SendInfo();
     deck.sounds.soundDing.Play();
+    deck.round.restart = true;
     EndRound(deck);
 }
 
