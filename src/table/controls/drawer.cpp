@@ -69,7 +69,7 @@ void Choose(Deck& deck, DrawerItem item) {
         panels.open = Panel::None;
     }
     if (item == DrawerItem::Rules) panels.chosenPage = SettingsPage::Rules;
-    if (item != DrawerItem::Strategy && item != DrawerItem::GestureHelp) deck.fades.HudFadeReset();
+    if (item != DrawerItem::Strategy && item != DrawerItem::GestureHelp) deck.fades.FadeInControls();
 }
 
 void RequestVideo(Deck& deck) {

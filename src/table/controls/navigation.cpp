@@ -61,7 +61,7 @@ void CloseTutorial(Deck& deck) {
     deck.panels.CloseDrawer();
     deck.panels.instructionLerpValue = 0;
     deck.slides.instructionLerp = Slides::kTutorialAway;
-    deck.fades.HudFadeReset();
+    deck.fades.FadeInControls();
     deck.prefs.SetInt(services::key::kSwipeShown, 1);
 }
 
