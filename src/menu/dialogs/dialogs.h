@@ -13,7 +13,8 @@ bool DismissDialog(Menu& menu);
 
 void DrawPrivacyNotice(Menu& menu);
 
-/// Each of the two is raised once in an installation's life, for a player who has got to like this game.
+/// Each of the two is raised once in an installation's life, at the first menu of a launch, for a player who
+/// has got to like this game and lacks that one.
 void RaiseSiblingScreens(Menu& menu);
 void DrawVarnelScreen(Menu& menu);
 void DrawPelloraScreen(Menu& menu);
