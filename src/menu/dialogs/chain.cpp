@@ -40,10 +40,13 @@ bool DismissDialog(Menu& menu) {
     if (!link || link->dialog == &Dialogs::quit) return false;
     // The notice can only be accepted.
     if (link->dialog == &Dialogs::gdpr) return true;
-
+    // The key answers the fairness note first, even while a dialog before it in the chain hides it.
     if (menu.dialogs.disclaimer2.open) {
         CloseFairnessNote(menu);
-    } else if (link->dialog == &Dialogs::rate) {
+        return true;
+    }
+
+    if (link->dialog == &Dialogs::rate) {
         DismissRatingDialog(menu);
     } else if (link->dialog == &Dialogs::signIn) {
         AnswerSignInInvitation(menu, false);
