@@ -25,8 +25,13 @@ const Link* FirstOpen(const Dialogs& dialogs) {
 
 }  // namespace
 
+const Dialog* ShownDialog(const Dialogs& dialogs) {
+    const Link* link = FirstOpen(dialogs);
+    return link ? &(dialogs.*link->dialog) : nullptr;
+}
+
 bool AnyDialogOpen(const Dialogs& dialogs) {
-    return FirstOpen(dialogs) != nullptr;
+    return ShownDialog(dialogs) != nullptr;
 }
 
 bool DrawDialog(Menu& menu) {

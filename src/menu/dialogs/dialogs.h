@@ -5,6 +5,8 @@
 /// The menu's modal dialogs. Each `Draw` also handles the presses of its buttons.
 namespace menu {
 
+/// The first of the pending dialogs, which is the one drawn; null if there is none.
+const Dialog* ShownDialog(const Dialogs& dialogs);
 bool AnyDialogOpen(const Dialogs& dialogs);
 /// Draws the first of the pending dialogs; false if there is none.
 bool DrawDialog(Menu& menu);
