@@ -19,6 +19,7 @@ void HandleBackKey(Menu& menu) {
     }
     menu.toasts.ResetNotifications();
     if (!std::exchange(menu.dialogs.quit.open, true)) menu.sounds.button.Play();
+    menu.fades.alpha = 0;
 }
 
 void DrawScreen(Menu& menu) {
@@ -70,9 +71,8 @@ void MainMenuCamera::Update(float dt) {
     menu_.toasts.Update(dt);
     StepCelebrations(dt);
     StepSpinning(menu_, dt);
-    menu_.dialogs.Update(dt);
+    menu_.dialogs.Update(menu_.fades, dt);
     if (engine_.input.KeyDown(platform::Key::Back)) HandleBackKey(menu_);
-    if (menu_.dialogs.quit.open) menu_.fades.alpha = 0;
     menu_.fades.Update(menu_.stage, engine_.time.sinceStart, dt);
     StepCamera(dt);
     StepScreen(dt);

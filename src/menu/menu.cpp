@@ -32,10 +32,18 @@ void Menu::Show(MenuStage next) {
 
 void Menu::GoBack() {
     toasts.ResetNotifications();
-    scroll = {};
-    promo.on = false;
-    if (stage == MenuStage::Statistics) graphs.Rewind();
+    PutAway(stage);
     Show(StageBehind(stage));
+}
+
+void Menu::PutAway(MenuStage screen) {
+    switch (screen) {
+        case MenuStage::Statistics: graphs.Rewind(); break;
+        case MenuStage::HowToPlay:
+        case MenuStage::About: scroll = {}; break;
+        case MenuStage::Bonuses: promo.on = false; break;
+        default: break;
+    }
 }
 
 void Menu::Close(Dialog& dialog, const platform::Sound& sound) {

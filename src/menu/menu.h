@@ -118,6 +118,9 @@ struct Menu {
     }
 
 private:
+    /// What the screen showed that it must not show when it returns: its pages start again, its text at the
+    /// top, and its panel is closed.
+    void PutAway(MenuStage screen);
     void Leave(bool forTrainer);
 };
 

@@ -24,9 +24,8 @@ void StoreDefaults(platform::Preferences& prefs) {
 
 void NoteLaunch(Menu& menu) {
     if (menu.data.gameStartCount == 1) menu.data.SendEvent("Android Install Event", "New Install", "Install");
-    if (menu.prefs.GetInt(key::kJustStarted) != 1) return;
-    RaiseSiblingScreens(menu);
-    menu.prefs.SetInt(key::kJustStarted, 0);
+    // A return from the table in this run is no longer the launch.
+    if (menu.prefs.GetInt(key::kJustStarted) == 1) menu.prefs.SetInt(key::kJustStarted, 0);
 }
 
 void RaiseNotices(Menu& menu) {
@@ -66,7 +65,12 @@ platform::Routine CollectOfferwallCredits(services::DataScript* data) {
 
 void StartUp(Menu& menu) {
     StoreDefaults(menu.prefs);
+    // Every bonus is paid by the level, and the first may be paid at once for a sibling game found installed.
+    menu.economy.ReadLevel();
+    // The sibling games are counted before the screens that advertise the missing ones, and before the daily
+    // bonus, which they multiply.
     menu.economy.CheckGames();
+    RaiseSiblingScreens(menu);
     NoteLaunch(menu);
     RaiseNotices(menu);
     Decorate(menu);

@@ -1,5 +1,6 @@
 #include "menu/widgets.h"
 
+#include "menu/dialogs/dialogs.h"
 #include "platform/utf8.h"
 #include "services/number_text.h"
 
@@ -15,6 +16,20 @@ constexpr Localized kNoConnection{"İnternet bağlantını kontrol et!",
                                   "检查您的互联网连接！",
                                   "インターネット接続を確かめてください。"};
 constexpr std::string_view kEnglishNoConnectionOnHub = "Check your Internet connection!";
+
+/// Whether a toast of this kind may show over what is drawn now. The screens that draw toasts show both
+/// kinds, but an item shop raises none of its own and shows only a lost connection. A dialog shows only the
+/// toast that would otherwise run out unseen under it.
+bool MayShowToast(const Menu& menu, ToastTimers::Kind kind) {
+    const Dialogs& dialogs = menu.dialogs;
+    const Dialog* shown = ShownDialog(dialogs);
+    // The strip that invites to the other games may find no connection.
+    if (shown == &dialogs.dailyBonus) return menu.economy.showInstallTip;
+    // A promo code's confirmation comes with its bonus.
+    if (shown == &dialogs.earnedBonus) return menu.stage == MenuStage::Bonuses;
+    if (shown) return false;
+    return !IsItemShop(menu.stage) || kind == ToastTimers::Kind::NoConnection;
+}
 
 std::string_view ToastText(const Menu& menu) {
     if (menu.toasts.Shown() == ToastTimers::Kind::Error) return menu.toasts.ErrorText();
@@ -72,7 +87,8 @@ void DrawBackButton(Menu& menu, Guard guard) {
 }
 
 void DrawToast(Menu& menu, double y) {
-    if (menu.toasts.Shown() == ToastTimers::Kind::None) return;
+    const ToastTimers::Kind kind = menu.toasts.Shown();
+    if (kind == ToastTimers::Kind::None || !MayShowToast(menu, kind)) return;
     const Layout& at = menu.layout;
     const auto tint = menu.Tint(menu.toasts.Alpha());
     menu.gui.Label(at.Centered(y, std::min(0.9 * at.w, 0.7 * at.h), 0.05 * at.h), menu.styles.Notification(),

@@ -21,7 +21,7 @@ Rect LeftCorner(const Layout& layout);
 enum class Guard { None, UntilSettled };
 void DrawBackButton(Menu& menu, Guard guard);
 
-/// The toast, if one is up.
+/// The toast, if one is up and may show over what is drawn now.
 void DrawToast(Menu& menu, double y);
 /// The same just under the top of the screen.
 void DrawTopToast(Menu& menu);

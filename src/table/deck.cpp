@@ -106,6 +106,9 @@ void Deck::Update(float dt) {
     TurnHoleCard(*this, dt);
     PlayClosingSound(*this);
     EaseDisplay(*this, dt);
+    EndTutorialOutOfSight(*this);
+    // After the tutorial has gone, so that the curtain begins to lift in the same frame.
+    EaseSteadily(*this, dt);
     pieces.MoveArrow(dt);
 }
 

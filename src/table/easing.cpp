@@ -16,8 +16,6 @@ using platform::EaseOrDrop;
 constexpr Color kGold{1, 0.8f, 0, 1};
 /// From this bankroll on its number is all gold.
 constexpr float kGoldenCash = 100'000;
-/// Where the tutorial's strip has slid out of sight, in pages.
-constexpr float kLastPageGone = 5.1f;
 constexpr float kSlowMotion = 0.04f;
 /// What must not slow down with the game moves by a fixed step for each sixtieth of a real second.
 constexpr float kSteadyPace = 60 * platform::kFixedStep;
@@ -98,9 +96,6 @@ void EaseFirstRun(Deck& deck, float dt) {
     if (CurrentMode(deck) != Mode::GestureTutorial) return;
     Ease(deck.fades.alphaInstruction, 1.2f, 4, dt);
     Ease(deck.slides.instructionLerp, deck.panels.instructionLerpValue, 10, dt);
-    if (deck.slides.instructionLerp <= kLastPageGone) return;
-    CloseTutorial(deck);
-    deck.fades.alphaTop = 0;
 }
 
 void EaseBankruptcy(Deck& deck, float dt) {
@@ -112,23 +107,6 @@ void EaseBankruptcy(Deck& deck, float dt) {
     if (!bankrupt) deck.slides.chipOfferLerp = 2;
     Ease(deck.slides.bonusRestartLerp, panelOn ? 0 : 0.8f, 7, dt);
     if (panelOn) Ease(deck.fades.alphaBonus, 1, 6.5f, dt);
-}
-
-/// Behind the exit screen the table goes on in slow motion.
-void EaseExitScreen(Deck& deck, float dt) {
-    float& timeScale = deck.engine.time.scale;
-    const float steady = dt / timeScale * kSteadyPace;
-    Ease(deck.fades.alphaBlack, deck.panels.FadeBlackTarget(), 5, steady);
-    EaseOrDrop(deck.fades.alphaStats, deck.panels.exitScreen, 1.1f, 1, steady);
-    if (deck.panels.exitScreen) {
-        Ease(deck.slides.graphOffset, static_cast<float>(deck.panels.graphOffsetTarget), 2, steady);
-        Ease(timeScale, kSlowMotion, 2.5f, steady);
-        deck.fades.colorWhiteGradient = platform::kClear;
-    } else {
-        deck.slides.graphOffset = 0;
-        deck.panels.graphOffsetTarget = 0;
-        timeScale = 1;
-    }
 }
 
 /// A loss shows at once; a gain is counted up when its outcome shows.
@@ -165,7 +143,23 @@ void EaseDisplay(Deck& deck, float dt) {
     EaseFirstRun(deck, dt);
     EaseBankruptcy(deck, dt);
     EaseWinnings(deck, dt);
-    EaseExitScreen(deck, dt);
+}
+
+/// Behind the exit screen the table goes on in slow motion.
+void EaseSteadily(Deck& deck, float dt) {
+    float& timeScale = deck.engine.time.scale;
+    const float steady = dt / timeScale * kSteadyPace;
+    Ease(deck.fades.alphaBlack, deck.panels.FadeBlackTarget(), 5, steady);
+    EaseOrDrop(deck.fades.alphaStats, deck.panels.exitScreen, 1.1f, 1, steady);
+    if (deck.panels.exitScreen) {
+        Ease(deck.slides.graphOffset, static_cast<float>(deck.panels.graphOffsetTarget), 2, steady);
+        Ease(timeScale, kSlowMotion, 2.5f, steady);
+        deck.fades.colorWhiteGradient = platform::kClear;
+    } else {
+        deck.slides.graphOffset = 0;
+        deck.panels.graphOffsetTarget = 0;
+        timeScale = 1;
+    }
 }
 
 }  // namespace table

@@ -62,6 +62,17 @@ TEST_F(MenuDialogs, EnglishPlayersGetTheFairnessNoteFromTheThirdLaunch) {
     EXPECT_TRUE(OnHub());
 }
 
+TEST_F(MenuDialogs, TheBackKeyAnswersTheFairnessNoteFirstEvenUnderAnotherDialog) {
+    Store(key::kDontShowDisclaimer2, 0);
+    LaunchAskingForRating();
+    ASSERT_TRUE(FindButton("Menu/star"));
+    Back();
+    EXPECT_EQ(StoredInt(key::kDontShowDisclaimer2), 1);
+    EXPECT_TRUE(FindButton("Menu/star"));
+    Back();
+    EXPECT_TRUE(OnHub());
+}
+
 TEST_F(MenuDialogs, TheBackKeyAsksBeforeQuitting) {
     Launch();
     Back();

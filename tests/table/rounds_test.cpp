@@ -66,6 +66,7 @@ const StackedRound kRounds[] = {
     {"MainHandBusts", "9 7 9 K 5 K K", "SPLIT DOUBLE STAND", {"Busted!", "You Won!", "$100"}, 900},
     {"BothHandsBust", "8 6 8 5 7 7 K K", "SPLIT HIT HIT", {"Busted!", "11"}, 800},
     {"Split21IsNoNatural", "K 9 K 9 A A", "SPLIT", {"You Won!", "$200"}, 1200},
+    {"SplitHandStandsOn21", "K 9 K 9 5 A", "SPLIT STAND", {"You Lost!", "You Won!", "21"}, 1000},
     {"SplitAcesGetOneCard", "A 9 A 9 2 9", "SPLIT", {"You Lost!", "You Won!"}, 1000},
     {"SplitAcesMayHit", "A 9 A 9 2 9 7", "SPLIT HIT STAND STAND", {"$200"}, 1200, {key::kHitSplitAces, 1}},
     {"NoCharlieAfterSplit", "2 K 2 K 2 K 2 2 2", "SPLIT HIT HIT HIT STAND STAND", {"You Lost!"}, 800, {key::kCharlie, 1}},
@@ -159,3 +160,21 @@ TEST(HandActions, AFinishedHandTakesNoCardBeforeTheNextFixedStep) {
 }
 
 }  // namespace
+
+TEST(Dealer, SettlesASplitRoundBeforeHisHoleCardTurnsAndAnyOtherOnceItShows) {
+    struct Case {
+        std::string_view cards;
+        std::string_view moves;
+        bool settledUnseen;
+    };
+    for (const auto& [cards, moves, settledUnseen] :
+         {Case{"K 9 Q 9", "STAND", false}, Case{"10 9 Q 9 K 8", "SPLIT STAND STAND", true}}) {
+        SCOPED_TRACE(moves);
+        TableRig rig;
+        rig.Sit();
+        rig.Deal(cards);
+        rig.Play(moves);
+        rig.WaitUntil([&] { return rig.Deck().round.IsOver(); });
+        EXPECT_EQ(rig.Deck().round.hole.IsClosed(), settledUnseen);
+    }
+}

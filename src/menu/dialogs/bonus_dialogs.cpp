@@ -76,8 +76,6 @@ void DrawCelebration(Menu& menu, const ChipRain& rain, double sunburstY, std::st
 
 void DrawInstallTip(Menu& menu) {
     const Layout& at = menu.layout;
-    // Offline, the strip answers with a toast, which the hub under the dialog would show too late.
-    DrawTopToast(menu);
     {
         const auto tint = menu.Tint(menu.fades.alpha / 20);
         if (menu.gui.Button(at.Centered(0.93 * at.h, 1.2 * at.w, 0.1 * at.h), menu.styles.white))
@@ -92,6 +90,7 @@ void DrawInstallTip(Menu& menu) {
 void DrawDailyBonusDialog(Menu& menu) {
     const Layout& at = menu.layout;
     const auto tint = menu.Tint(menu.dialogs.dailyBonus.alpha);
+    DrawTopToast(menu);
     if (menu.economy.showInstallTip) DrawInstallTip(menu);
     const auto zoom = menu.ZoomPanel();
     DrawCelebration(menu, menu.dailyRain, 0.15 * at.h + 1.7 * at.u, DailyMessage(menu));
@@ -104,8 +103,7 @@ void DrawDailyBonusDialog(Menu& menu) {
 
 void DrawEarnedBonusDialog(Menu& menu) {
     const Layout& at = menu.layout;
-    // A promo code's confirmation would otherwise run out unseen.
-    if (menu.stage == MenuStage::Bonuses) DrawTopToast(menu);
+    DrawTopToast(menu);
     const auto tint = menu.Tint(menu.dialogs.earnedBonus.alpha);
     const auto zoom = menu.ZoomPanel();
     DrawCelebration(menu, menu.earnedRain, 0.15 * at.h + 1.8 * at.u,

@@ -25,8 +25,13 @@ const Link* FirstOpen(const Dialogs& dialogs) {
 
 }  // namespace
 
+const Dialog* ShownDialog(const Dialogs& dialogs) {
+    const Link* link = FirstOpen(dialogs);
+    return link ? &(dialogs.*link->dialog) : nullptr;
+}
+
 bool AnyDialogOpen(const Dialogs& dialogs) {
-    return FirstOpen(dialogs) != nullptr;
+    return ShownDialog(dialogs) != nullptr;
 }
 
 bool DrawDialog(Menu& menu) {
@@ -40,10 +45,13 @@ bool DismissDialog(Menu& menu) {
     if (!link || link->dialog == &Dialogs::quit) return false;
     // The notice can only be accepted.
     if (link->dialog == &Dialogs::gdpr) return true;
-
+    // The key answers the fairness note first, even while a dialog before it in the chain hides it.
     if (menu.dialogs.disclaimer2.open) {
         CloseFairnessNote(menu);
-    } else if (link->dialog == &Dialogs::rate) {
+        return true;
+    }
+
+    if (link->dialog == &Dialogs::rate) {
         DismissRatingDialog(menu);
     } else if (link->dialog == &Dialogs::signIn) {
         AnswerSignInInvitation(menu, false);

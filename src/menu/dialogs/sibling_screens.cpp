@@ -109,7 +109,9 @@ void DrawSiblingScreen(Menu& menu, const SiblingScreen& screen) {
 }  // namespace
 
 void RaiseSiblingScreens(Menu& menu) {
-    if (menu.prefs.GetInt(key::kTotalTime) <= kSecondsToGetToLike || !menu.economy.showInstallTip) return;
+    if (menu.prefs.GetInt(key::kJustStarted) != 1 ||
+        menu.prefs.GetInt(key::kTotalTime) <= kSecondsToGetToLike || !menu.economy.showInstallTip)
+        return;
     for (const SiblingScreen* screen : {&kVarnel, &kPellora}) {
         if (menu.prefs.GetInt(screen->shown) != 0 || menu.prefs.GetInt(screen->installed) != 0) continue;
         (menu.dialogs.*screen->dialog).open = true;

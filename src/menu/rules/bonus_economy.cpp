@@ -39,11 +39,11 @@ Money BaseOf(const DailyBonus& daily) {
 }  // namespace
 
 BonusEconomy::BonusEconomy(services::DataScript& data, std::function<void()> onEarned)
-    : currentLevel(data.GetEngine().prefs.GetInt(key::kLevel, 1)),
-      data_(data),
-      engine_(data.GetEngine()),
-      prefs_(engine_.prefs),
-      onEarned_(std::move(onEarned)) {}
+    : data_(data), engine_(data.GetEngine()), prefs_(engine_.prefs), onEarned_(std::move(onEarned)) {}
+
+void BonusEconomy::ReadLevel() {
+    currentLevel = prefs_.GetInt(key::kLevel);
+}
 
 Money BonusEconomy::Balance() const {
     return services::StoredChips(prefs_);

@@ -29,13 +29,15 @@ public:
     /// `onEarned` is called for each bonus that `GiveBonus` has credited.
     BonusEconomy(services::DataScript& data, std::function<void()> onEarned);
 
-    /// As it was when the menu started.
-    int currentLevel;
+    /// As it was when the menu started; 1 until it has been read.
+    int currentLevel = 1;
     Money earnedBonusAmount = 0;
     /// The maker has games that the player lacks.
     bool showInstallTip = false;
     DailyBonus daily;
 
+    /// Once start-up has stored a new player's level.
+    void ReadLevel();
     Money Balance() const;
     Money Payout(Money baseBonus) const;
     void GiveBonus(Money baseBonus);

@@ -12,6 +12,16 @@ constexpr PerLanguage<int> kSpinDivisor{27, 27, 27, 27, 35, 35, 35, 35};
 constexpr Vec2 kRimLights[] = {{-0.81, 1.7}, {0.23, 1.7},  {0.75, 2.6},
                                {0.23, 3.5},  {-0.83, 3.5}, {-1.32, 2.6}};
 
+/// A finger that moved faster than this as it let go of the chip threw the wheel, in degrees a frame.
+constexpr float kFastestTap = 0.25f;
+
+/// A finger that lets go of the chip presses it only if it tapped it, rather than threw the wheel or left it
+/// turning.
+bool Thrown(const SpinWheel& wheel) {
+    const auto& letGo = wheel.JustLetGo();
+    return letGo && (std::abs(letGo->fingerSpeed) >= kFastestTap || letGo->wasTurning);
+}
+
 Vec2 Pivot(const Layout& at) {
     return {at.cx, 2.9 * at.u};
 }
@@ -29,7 +39,7 @@ Rect Surround(const Layout& at) {
 void DrawChip(Menu& menu) {
     const auto turned = menu.gui.Rotate(menu.wheel.Angle(), Pivot(menu.layout));
     if (menu.gui.Button(AroundPivot(menu.layout, 2.2), menu.styles.play) && menu.HubReady() &&
-        !menu.wheel.JustThrown())
+        !Thrown(menu.wheel))
         menu.PressPlay();
 }
 

@@ -83,7 +83,7 @@ void DrawItemShop(Menu& menu) {
         for (int index = 0; index < std::ssize(shop.items); ++index) DrawItem(menu, shop, index);
     }
     DrawArrows(menu);
-    if (menu.toasts.Shown() == ToastTimers::Kind::NoConnection) DrawTopToast(menu);
+    DrawTopToast(menu);
     menu.gui.Label(at.Centered(1.82 * at.u - TitleSlide(menu), 0.2 * at.h, kPlateHeight * at.h),
                    menu.styles.EarnChipHeader().Sized(at.HeightOver(35)), shop.name[menu.language]);
     DrawTitle(menu, kTitle[menu.language], kTitleWidth, false);

@@ -28,7 +28,10 @@ struct Dialogs {
     bool DailyBonusCovered() const { return gdpr.open || varnel.open || pellora.open; }
     bool EarnedBonusCovered() const { return DailyBonusCovered() || dailyBonus.open; }
 
-    void Update(float dt) {
+    /// Eases in the first that is open. Under the quit dialog the screen's own fade is held at 0, so that the
+    /// screen fades in anew if the player stays.
+    void Update(Fades& fades, float dt) {
+        if (quit.open) fades.alpha = 0;
         for (Dialog* dialog : {&varnel, &pellora, &dailyBonus, &rate, &earnedBonus, &quit, &signIn}) {
             if (!dialog->open) continue;
             platform::Ease(dialog->alpha, kFadeTarget, dialog->fadeRate, dt);

@@ -4,7 +4,6 @@ namespace menu {
 namespace {
 
 constexpr float kWeakestThrow = 2;
-constexpr float kFastestTap = 0.25f;
 constexpr float kFreeFriction = 3;
 constexpr float kFingerFriction = 6;
 constexpr float kDriftPerSecond = 10;
@@ -31,7 +30,7 @@ float AngleBetween(Vec2 from, Vec2 to) {
 bool SpinWheel::Update(platform::Engine& engine, const Layout& layout, Rules rules, float dt) {
     const platform::Input& input = engine.input;
     const Vec2 finger = input.FirstTouch() ? input.FirstTouch()->position : lastMousePos_;
-    justThrown_ = false;
+    letGo_.reset();
     if (input.TouchIs(TouchPhase::Began) && rules.mayGrab && InGrabZone(finger, layout)) {
         dragActive_ = true;
         lastAngSpeed_ = 0;
@@ -51,7 +50,7 @@ bool SpinWheel::Update(platform::Engine& engine, const Layout& layout, Rules rul
 
 void SpinWheel::Release(float luck) {
     dragActive_ = false;
-    justThrown_ = std::abs(angDif_) >= kFastestTap || !AtRest();
+    letGo_ = LetGo{angDif_, !AtRest()};
     angDif_ *= luck;
     KeepPeakSpeed();
 }

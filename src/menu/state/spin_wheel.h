@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "menu/layout.h"
 
 namespace menu {
@@ -12,6 +14,11 @@ public:
         bool mayDrag;
         bool luckyThrow;  ///< Chance makes a throw stronger or weaker.
     };
+    /// How a finger left the wheel.
+    struct LetGo {
+        float fingerSpeed;  ///< Its own speed as it last moved, in degrees a frame.
+        bool wasTurning;    ///< The wheel had not come to rest under it.
+    };
 
     /// True if the wheel has ticked in this frame.
     bool Update(platform::Engine& engine, const Layout& layout, Rules rules, float dt);
@@ -22,8 +29,8 @@ public:
     float Angle() const { return chipRot_; }
     bool AtRest() const { return std::abs(lastAngSpeed_) < kRestSpeed; }
     bool Held() const { return dragActive_; }
-    /// The finger that has just left it was turning it, not tapping it.
-    bool JustThrown() const { return justThrown_; }
+    /// The finger that has left it in this frame, if one has.
+    const std::optional<LetGo>& JustLetGo() const { return letGo_; }
     /// The ticks since it last rested.
     int SpinCount() const { return spinCount_; }
     /// 0 at rest, and 1 at the speed of the strongest throw.
@@ -49,7 +56,7 @@ private:
     int spinCount_ = 0;
     bool mainMenu_ = false;  ///< The hub has been drawn.
     bool dragActive_ = false;
-    bool justThrown_ = false;
+    std::optional<LetGo> letGo_;
     Vec2 lastMousePos_;
 };
 

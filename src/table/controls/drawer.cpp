@@ -33,7 +33,7 @@ void Open(Deck& deck, DrawerItem item) {
     switch (item) {
         case DrawerItem::Strategy: panels.open = Panel::Strategy; break;
         case DrawerItem::GestureHelp: panels.swipeShown = false; break;
-        case DrawerItem::Settings: OpenSettings(panels, panels.page); break;
+        case DrawerItem::Settings: OpenSettings(panels, panels.chosenPage); break;
         case DrawerItem::Rules: OpenSettings(panels, SettingsPage::Rules); break;
         case DrawerItem::EarnChips: OpenBonusPanel(deck); break;
         case DrawerItem::Privacy: OpenSettings(panels, SettingsPage::Privacy); break;
@@ -68,8 +68,8 @@ void Choose(Deck& deck, DrawerItem item) {
     } else {
         panels.open = Panel::None;
     }
-    if (item == DrawerItem::Rules) panels.page = SettingsPage::Rules;
-    if (item != DrawerItem::Strategy && item != DrawerItem::GestureHelp) deck.fades.HudFadeReset();
+    if (item == DrawerItem::Rules) panels.chosenPage = SettingsPage::Rules;
+    if (item != DrawerItem::Strategy && item != DrawerItem::GestureHelp) deck.fades.FadeInControls();
 }
 
 void RequestVideo(Deck& deck) {

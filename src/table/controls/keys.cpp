@@ -11,8 +11,8 @@ void GoBack(Deck& deck) {
     if (mode == Mode::RulesSetup || mode == Mode::ExitStats || tutorialIsComing) return;
     deck.sounds.buttonSound.Play();
     if (mode == Mode::GestureTutorial) return CloseTutorial(deck);
-    const bool rulesPageWaits = deck.panels.page == SettingsPage::Rules;
-    if (deck.panels.open != Panel::None || rulesPageWaits) return deck.panels.CloseDrawer();
+    // A rules page that is chosen but closed is put away before the table is left.
+    if (deck.panels.open != Panel::None || deck.panels.RulesPageChosen()) return deck.panels.CloseDrawer();
     OpenExitScreen(deck);
 }
 

@@ -28,7 +28,8 @@ void LeaveTable(Deck& deck) {
 
 void StayAtTable(Deck& deck) {
     deck.panels.exitScreen = false;
-    deck.fades.HudFadeReset();
+    deck.fades.FadeInControls();
+    // And a bankrupt panel that is up.
     deck.fades.alphaBonus = 0;
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kTutorialDelay = 0.65f;
 constexpr float kPastLastPage = 5.5f;
+/// Where the strip has slid out of sight, in pages.
+constexpr float kLastPageGone = 5.1f;
 constexpr float kBankruptPanelInSight = 0.75f;
 constexpr float kShoePanelSeconds = 2;
 
@@ -59,8 +61,15 @@ void CloseTutorial(Deck& deck) {
     deck.panels.CloseDrawer();
     deck.panels.instructionLerpValue = 0;
     deck.slides.instructionLerp = Slides::kTutorialAway;
-    deck.fades.HudFadeReset();
+    deck.fades.FadeInControls();
     deck.prefs.SetInt(services::key::kSwipeShown, 1);
+}
+
+void EndTutorialOutOfSight(Deck& deck) {
+    if (CurrentMode(deck) != Mode::GestureTutorial || deck.slides.instructionLerp <= kLastPageGone) return;
+    CloseTutorial(deck);
+    // The strip has slid out across the top bar, which fades in after it.
+    deck.fades.alphaTop = 0;
 }
 
 void ToggleShoePanel(Deck& deck) {

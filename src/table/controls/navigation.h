@@ -23,6 +23,8 @@ inline constexpr int kTutorialPages = 5;
 /// From the last page, the strip slides on out of sight and the tutorial counts as seen.
 void TurnTutorialPage(Deck& deck);
 void CloseTutorial(Deck& deck);
+/// Closes it once the strip has slid on past its last page.
+void EndTutorialOutOfSight(Deck& deck);
 
 /// Shows the shoe's read-out for a moment, or puts it away.
 void ToggleShoePanel(Deck& deck);

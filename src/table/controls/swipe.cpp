@@ -51,18 +51,30 @@ void FlingLeft(Deck& deck) {
     }
 }
 
-void LeaveTrail(Deck& deck, const Touch& touch) {
-    Swipe& swipe = deck.gestures.swipe;
-    if (!swipe.active || touch.phase != TouchPhase::Moved || deck.panels.exitScreen ||
-        !deck.panels.rulesShown) {
-        swipe.trailCount = 0;
-        return;
-    }
-    const float speed = Heights(deck, touch.Velocity().Length());
+/// Under a finger that swipes across the table, but not along the chip rack.
+void LeaveTrail(Deck& deck, const Touch& touch, float speed) {
     if (speed > kTrailSpeed && IsTableInReach(deck) && !deck.panels.drawerOn &&
         !IsOnRack(deck, touch.position)) {
         deck.pieces.LeaveTrail(touch.position);
     }
+}
+
+/// On the table or over what lies on it; the exit screen and the first-run rules take no swipe.
+bool IsSwiping(const Deck& deck, const Touch& touch) {
+    return deck.gestures.swipe.active && touch.phase == TouchPhase::Moved && !deck.panels.exitScreen &&
+           deck.panels.rulesShown;
+}
+
+/// One frame of a swiping finger: its trail, a fling that closes what lies open, and the count of a long
+/// trail.
+void FollowSwipe(Deck& deck, const Touch& touch) {
+    Swipe& swipe = deck.gestures.swipe;
+    if (!IsSwiping(deck, touch)) {
+        swipe.trailCount = 0;
+        return;
+    }
+    const float speed = Heights(deck, touch.Velocity().Length());
+    LeaveTrail(deck, touch, speed);
     if (speed > kFlingSpeed && touch.delta.x < 0) FlingLeft(deck);
     if (++swipe.trailCount == kTrailThatLeavesAMark) deck.data.ReportAchievement("leave_a_mark");
 }
@@ -106,7 +118,7 @@ void Decide(Deck& deck) {
 
 void ProcessSwipe(Deck& deck, const Touch* touch, float dt) {
     if (touch) {
-        LeaveTrail(deck, *touch);
+        FollowSwipe(deck, *touch);
         Track(deck, *touch, dt);
     }
     if (touch && touch->phase != TouchPhase::Ended) return;

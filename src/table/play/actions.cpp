@@ -41,22 +41,25 @@ bool IsCharlie(const Deck& deck) {
     return !round.IsSplit() && round.player.Count() == deck.rules.charlieCards && !round.player.IsBusted();
 }
 
-/// The hand in play takes no more cards: play passes to the split hand or the dealer, unless the round is
-/// decided already.
-void FinishHand(Deck& deck) {
-    Round& round = deck.round;
-    PlayerHand& hand = round.ActiveHand();
+/// The hand takes no more cards, and what it has come to by itself is booked: a bust or a Charlie.
+void CloseHand(Deck& deck, PlayerHand& hand) {
     hand.finished = true;
-    if (!round.IsSplit() && hand.BestHandTotal() == kTwentyOne) deck.pieces.Celebrate21();
+    if (!deck.round.IsSplit() && hand.BestHandTotal() == kTwentyOne) deck.pieces.Celebrate21();
     if (hand.IsBusted()) {
         Settle(deck, hand, Outcome::Busted);
-        if (!round.IsSplit()) deck.cooldowns.deal = kAfterBust;
+        if (!deck.round.IsSplit()) deck.cooldowns.deal = kAfterBust;
     } else if (IsCharlie(deck)) {
         Settle(deck, hand, hand.Count() == 5 ? Outcome::FiveCardCharlie : Outcome::SevenCardCharlie);
     }
+}
 
-    if (round.ActiveHand().finished) return EndPlayerTurn(deck);
-    if (round.ActiveHand().BestHandTotal() == kTwentyOne) FinishHand(deck);
+/// The hand in play takes no more cards. Play passes to the split hand, which stands by itself on 21, or
+/// to the dealer, unless the round is decided already.
+void FinishHand(Deck& deck) {
+    CloseHand(deck, deck.round.ActiveHand());
+    PlayerHand& next = deck.round.ActiveHand();
+    if (!next.finished && next.BestHandTotal() == kTwentyOne) CloseHand(deck, next);
+    if (next.finished) EndPlayerTurn(deck);
 }
 
 void TakeHitCard(Deck& deck) {

@@ -44,13 +44,25 @@ bool DealerMustDraw(const Deck& deck) {
     return total < kStandsOn || (total == kStandsOn && dealer.IsSoft() && deck.rules.dealerHitsSoft17);
 }
 
-void PlayDealer(Deck& deck) {
+/// He draws only once his hole card lies open, and then one card at a time.
+void DrawForDealer(Deck& deck) {
+    if (!deck.round.hole.LiesOpen() || deck.cooldowns.deal > 0 || !DealerMustDraw(deck)) return;
+    Deal(deck, Seat::Dealer);
+    deck.cooldowns.deal = kAfterOwnCard;
+}
+
+/// Once the dealer's total stands. A round without a split waits besides until the hole card shows its face,
+/// half-way through its turn, so that the pauses of its round end run from the moment the player sees the
+/// dealer's total. A split round is settled without waiting, even before the card begins to turn, and its
+/// pauses run while it turns. Either way the banners wait until the card lies open.
+bool MaySettle(const Deck& deck) {
     const Round& round = deck.round;
-    if (round.hole.LiesOpen() && deck.cooldowns.deal <= 0 && DealerMustDraw(deck)) {
-        Deal(deck, Seat::Dealer);
-        deck.cooldowns.deal = kAfterOwnCard;
-    }
-    if (DealerMustDraw(deck) || (round.hole.IsClosed() && !round.IsSplit())) return;
+    return !DealerMustDraw(deck) && (round.IsSplit() || !round.hole.IsClosed());
+}
+
+void PlayDealer(Deck& deck) {
+    DrawForDealer(deck);
+    if (!MaySettle(deck)) return;
     Showdown(deck);
     EndRound(deck);
 }

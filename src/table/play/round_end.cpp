@@ -21,14 +21,10 @@ constexpr float kSweepTime = 0.5f;
 
 constexpr float kTopBarPop = 1.2f;
 
-/// The bankruptcy bonus ends a round in which nothing was dealt.
-bool WasPlayed(const Round& round) {
-    return !round.dealer.cards.empty();
-}
-
 Routine Flush(Deck& deck) {
     deck.round.phase = Phase::Clearing;
-    if (WasPlayed(deck.round)) {
+    // A restart leaves no cards to sweep.
+    if (!deck.round.restart) {
         deck.sounds.soundScoop.Play();
         co_await Wait::Seconds(kSweepTime);
     }
@@ -45,7 +41,8 @@ void BookRound(Deck& deck) {
     AwardPoints(deck);
     StoreBankroll(deck);
     services::SendInfo(deck.data);
-    if (WasPlayed(deck.round)) ReportAchievements(deck);
+    // A restart has achieved nothing.
+    if (!deck.round.restart) ReportAchievements(deck);
 }
 
 Routine ResetAll(Deck& deck) {
@@ -63,7 +60,8 @@ Routine ResetAll(Deck& deck) {
     deck.bankroll.lastCash = deck.bankroll.cash;
     deck.prefs.Save();
     round.phase = Phase::Clearable;
-    round.flushCountdown = WasPlayed(round) ? kFlushCountdown : 0;
+    // After a restart there is no outcome to look at.
+    round.flushCountdown = round.restart ? 0 : kFlushCountdown;
 }
 
 const platform::Sound& Fanfare(const Deck& deck) {
@@ -74,13 +72,13 @@ const platform::Sound& Fanfare(const Deck& deck) {
 }  // namespace
 
 void EndRound(Deck& deck) {
-    if (WasPlayed(deck.round)) deck.cooldowns.show = kBeforeOutcome;
+    if (!deck.round.restart) deck.cooldowns.show = kBeforeOutcome;
     deck.StartRoutine(ResetAll(deck));
 }
 
 bool IsOutcomeShown(const Deck& deck) {
     const Round& round = deck.round;
-    return round.IsOver() && round.phase != Phase::Clearing && (round.hole.LiesOpen() || !WasPlayed(round)) &&
+    return round.IsOver() && round.phase != Phase::Clearing && (round.hole.LiesOpen() || round.restart) &&
            deck.cooldowns.show < 0 && deck.cooldowns.deal < 0;
 }
 

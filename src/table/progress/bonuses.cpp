@@ -66,6 +66,7 @@ void Restart(Deck& deck) {
     deck.bankroll.lastCash = deck.bankroll.cash;
     services::SendInfo(deck.data);
     deck.sounds.soundDing.Play();
+    deck.round.restart = true;
     EndRound(deck);
 }
 

@@ -28,8 +28,9 @@ struct Fades {
     platform::Color colorWhiteGradient = platform::kClear;
     float plusColor = 1;  ///< The pulse of the video button's sparkles, 0 to 3.
 
-    /// Lets the table's controls fade in anew.
-    void HudFadeReset() {
+    /// The table's controls fade in anew once something has covered them: a panel of the drawer, the gesture
+    /// tutorial or the exit screen. What each of those uncovers besides fades in where it closes.
+    void FadeInControls() {
         alphaChip = alphaBetsOrBankrupt = alphaPitch = alphaDecision = alphaInsurance = 0;
         alphaLevelUp = alphaStats = 0;
         alphaStrategy = 0.3f;

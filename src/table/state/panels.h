@@ -14,8 +14,11 @@ struct Panels {
 
     bool drawerOn = false;
     Panel open = Panel::None;
-    SettingsPage page = SettingsPage::Options;       ///< The one that the settings button opens.
-    SettingsPage shownPage = SettingsPage::Options;  ///< It stays while the panel slides out.
+    /// The page that the settings button opens. The rules button chooses its page also as it closes the
+    /// panel, and the choice lasts until the drawer or the panel is closed otherwise.
+    SettingsPage chosenPage = SettingsPage::Options;
+    /// The page that the settings panel draws, also while it slides out.
+    SettingsPage shownPage = SettingsPage::Options;
 
     bool rulesShown = true;       ///< The first-run rules are confirmed.
     bool swipeShown = true;       ///< The gesture tutorial is closed.
@@ -36,8 +39,10 @@ struct Panels {
     }
     void ClosePanel() {
         open = Panel::None;
-        page = SettingsPage::Options;
+        chosenPage = SettingsPage::Options;
     }
+    /// Though no panel may be open.
+    bool RulesPageChosen() const { return chosenPage == SettingsPage::Rules; }
 
     bool PromptsForReset() const {
         return tapOnceMoreToReset > 0 && open == Panel::Settings && shownPage == SettingsPage::Rules;

@@ -78,6 +78,8 @@ struct Round {
     /// The values of the chips on the bet, in the order in which they were placed.
     std::vector<Money> chips;
 
+    /// Nothing was dealt: the restart bonus of a bankrupt player is booked as a round of its own.
+    bool restart = false;
     bool allIn = false;
     bool doubledDown = false;  ///< Or tripled, but not after a split.
     bool insuranceWon = false;
