@@ -113,10 +113,14 @@ std::string WithoutTags(std::string_view text) {
     return plain;
 }
 
-std::string SizeTag(double size, std::string_view text) {
+std::string SizeValue(double size) {
     char digits[32];
     char* end = std::to_chars(std::begin(digits), std::end(digits), static_cast<float>(size)).ptr;
-    return "<size=" + std::string(digits, end) + ">" + std::string(text) + "</size>";
+    return {digits, end};
+}
+
+std::string SizeTag(double size, std::string_view text) {
+    return "<size=" + SizeValue(size) + ">" + std::string(text) + "</size>";
 }
 
 }  // namespace platform

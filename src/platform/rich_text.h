@@ -26,6 +26,8 @@ std::vector<TextRun> ParseRichText(std::string_view text);
 
 std::string WithoutTags(std::string_view text);
 
+/// A size as a size tag takes it: "13.5", "18".
+std::string SizeValue(double size);
 /// `text` in a size tag.
 std::string SizeTag(double size, std::string_view text);
 

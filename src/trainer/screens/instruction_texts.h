@@ -9,12 +9,15 @@
 /// The words of the instruction pages, and how large each language sets them.
 namespace trainer {
 
+/// The pages' texts are set at five eighths of the size that they are reckoned in.
+constexpr double kPageTextScale = 0.625;
+
 /// A text size that follows the screen's height: the height over a whole number, or a share of it.
 class PageTextSize {
 public:
     int For(int height) const {
         const int wholePart = height / divisor_;
-        return platform::RoundToInt(0.625 * share_ * wholePart);
+        return platform::RoundToInt(kPageTextScale * share_ * wholePart);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/rich_text.h"
 #include "trainer/screens/instruction_texts.h"
 #include "trainer/screens/screens.h"
 
@@ -91,7 +92,8 @@ private:
     }
 
     void DrawReadyText() const {
-        const auto size = [&](double share) { return std::to_string(ShareOfHeight(share).For(view_.h)); };
+        // Unlike the pages' own sizes, these are not rounded to whole points.
+        const auto size = [&](double share) { return platform::SizeValue(kPageTextScale * share * view_.h); };
         DrawText(StyleOf(kReadyText),
                  services::Fill(kReadyText.text[view_.language], {size(0.03), size(0.08)}), kPlayButtonY);
     }
