@@ -35,7 +35,6 @@ constexpr Money kRestartBase = 100;
 constexpr Money kLevelBase = 200;
 
 // In seconds.
-constexpr float kBannerSeconds = 4;
 constexpr float kBeforeBankruptcy = 0.5f;
 constexpr float kBetweenChecks = 20;
 constexpr float kCheckAfterVideo = 0.5f;
@@ -61,7 +60,7 @@ void EndBankruptcy(Deck& deck) {
 void Restart(Deck& deck) {
     TakeBackBet(deck);
     Pay(deck, RestartBonus(deck), kRestartBonusText);
-    deck.levelBanner.secondsLeft = kBannerSeconds;
+    deck.levelBanner.secondsLeft = LevelBanner::kSeconds;
     deck.bankroll.lastCash = deck.bankroll.cash;
     deck.data.SendInfo();
     deck.sounds.soundDing.Play();
@@ -95,7 +94,7 @@ void PayVideoBonus(Deck& deck) {
     deck.data.CountWatchedVideo();
     WaitAndPlaySound(deck);
     Pay(deck, VideoBonus(deck), kVideoBonusText);
-    deck.levelBanner.secondsLeft = kBannerSeconds;
+    deck.levelBanner.secondsLeft = LevelBanner::kSeconds;
     EndBankruptcy(deck);
 }
 
