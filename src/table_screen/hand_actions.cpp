@@ -98,7 +98,7 @@ void DrawDoubleAndTriple(const View& view) {
     if (table::CanTriple(deck)) {
         if (ActionButton(view, kTimesTwoPlace, kColorBlue, "x2", 25)) table::DoubleDown(deck);
         if (ActionButton(view, kTimesThreePlace, kColorBlue, "x3", 25)) table::TripleDown(deck);
-    } else if (deck.round.IsSplit() ? table::CanDouble(deck) : table::MayDouble(deck)) {
+    } else if (table::OffersDouble(deck)) {
         const auto fade = GreyUnless(view, table::CanDouble(deck));
         if (ActionButton(view, kDoublePlace, kColorBlue, view(kDouble), 32)) table::DoubleDown(deck);
     }

@@ -55,7 +55,7 @@ void DrawBonusRibbon(const View& view, Vec2 middle, Color color, std::string_vie
                                  : platform::SizeTag(0.026 * view.h, "+$").append(amount);
     const auto turn = view.gui.Rotate(-45, middle);
     view.Banner(Rect::Around(middle, {0.19 * view.h, 0.06 * view.h}),
-                view.styles.banners.lost.Sized(0.032 * view.h).Bold().Colored(color), text);
+                view.styles.ribbon.Sized(0.032 * view.h).Bold().Colored(color), text);
 }
 
 }  // namespace table_screen

@@ -45,6 +45,7 @@ Styles::Styles(table::Deck& deck) : panels(deck.engine.resources, deck.theme) {
     resultTotals = byResult("cardTotal", theme.cardTotalBackground);
     banners = byResult("banner", "bannerBlack");
     halfBanners = byResult("bannerHalf", "bannerHalfBlack");
+    ribbon = of(theme.id == services::ThemeId::Onyx ? "bannerBlack" : "bannerRed");
     prize = of(deck.chipSet.prize);
 }
 

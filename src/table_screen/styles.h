@@ -58,6 +58,7 @@ struct Styles {
     ResultStyles resultTotals;
     ResultStyles banners;
     ResultStyles halfBanners;
+    Style ribbon;  ///< Behind the amount of a bonus.
     Style prize;
 
     PanelStyles panels;

@@ -110,6 +110,9 @@ TEST(HandActions, AreOfferedAsTheRulesAllow) {
         {{key::kCharlie, 0}, "9 5 10 5", "", "DOUBLE SURRENDER "},
         {{key::kCharlie, 0}, "2 5 2 5 2", "HIT", ""},
         {{key::kCharlie, 0}, "8 5 8 5 8 8", "SPLIT", "DOUBLE "},
+        // Greyed when it cannot be paid, but after a split not offered then.
+        {{key::kCharlie, 0}, "9 5 10 5", "", "DOUBLE SURRENDER ", 1000},
+        {{key::kCharlie, 0}, "8 5 8 5 2 2", "SPLIT", "", 500},
         {{key::kDoubleDownAfterSplitRestricted, 1}, "8 5 8 5 2 2", "SPLIT", ""},
         {{key::kDoubleDownAfterSplitRestricted, 1}, "8 5 8 5 2 2", "SPLIT STAND", ""},
         {{key::kDoubleDownRestriction, 1}, "4 5 5 5", "", "DOUBLE SURRENDER "},

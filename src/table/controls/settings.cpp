@@ -79,12 +79,7 @@ void PressRulesReset(Deck& deck) {
 }
 
 void ChangeInitialRule(Deck& deck, Rule rule) {
-    if (rule == Rule::DoubleDownAfterSplit && Rules::Stored(deck.prefs).doubleDownAfterSplit) {
-        // Also an unknown number allows it.
-        deck.prefs.SetInt(key::kDoubleDownAfterSplitRestricted, 1);
-    } else {
-        StepRule(deck.prefs, rule);
-    }
+    StepInitialRule(deck.prefs, rule);
     if (rule == Rule::DealerAction) ReprintDealerAction(deck.engine);
     if (rule == Rule::BlackjackPayout) ReprintPayout(deck.engine);
 }

@@ -131,6 +131,10 @@ bool CanDouble(const Deck& deck) {
     return MayDouble(deck) && CanMatchBet(deck, 1);
 }
 
+bool OffersDouble(const Deck& deck) {
+    return deck.round.IsSplit() ? CanDouble(deck) : MayDouble(deck);
+}
+
 void DoubleDown(Deck& deck) {
     if (CanDouble(deck)) RaiseAndDraw(deck, 1);
 }

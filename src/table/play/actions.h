@@ -17,6 +17,9 @@ void Stand(Deck& deck);
 /// Whether the rules allow it, whatever the bankroll.
 bool MayDouble(const Deck& deck);
 bool CanDouble(const Deck& deck);
+/// Whether its button shows: greyed while the bankroll cannot match the bet, except after a split, where a
+/// double that cannot be paid is not offered at all.
+bool OffersDouble(const Deck& deck);
 void DoubleDown(Deck& deck);
 bool CanTriple(const Deck& deck);
 void TripleDown(Deck& deck);

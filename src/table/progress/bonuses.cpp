@@ -36,7 +36,6 @@ constexpr Money kRestartBase = 100;
 constexpr Money kLevelBase = 200;
 
 // In seconds.
-constexpr float kBannerSeconds = 4;
 constexpr float kBeforeBankruptcy = 0.5f;
 constexpr float kBetweenChecks = 20;
 constexpr float kCheckAfterVideo = 0.5f;
@@ -62,7 +61,7 @@ void EndBankruptcy(Deck& deck) {
 void Restart(Deck& deck) {
     TakeBackBet(deck);
     Pay(deck, RestartBonus(deck), kRestartBonusText);
-    deck.levelBanner.secondsLeft = kBannerSeconds;
+    deck.levelBanner.secondsLeft = LevelBanner::kSeconds;
     deck.bankroll.lastCash = deck.bankroll.cash;
     services::SendInfo(deck.data);
     deck.sounds.soundDing.Play();
@@ -96,7 +95,7 @@ void PayVideoBonus(Deck& deck) {
     services::CountWatchedVideo(deck.data);
     WaitAndPlaySound(deck);
     Pay(deck, VideoBonus(deck), kVideoBonusText);
-    deck.levelBanner.secondsLeft = kBannerSeconds;
+    deck.levelBanner.secondsLeft = LevelBanner::kSeconds;
     EndBankruptcy(deck);
 }
 

@@ -26,7 +26,7 @@ constexpr int kPointsForLoss = -5;
 constexpr int kPointsForFeat = 5;  ///< A natural, a split or a double.
 constexpr int kPointsForInsurance = 10;
 
-constexpr float kBannerSeconds = 4;
+/// With the level bonus switched off, in seconds.
 constexpr float kBannerSecondsWithoutBonus = 8;
 /// The bonus is paid while the banner has less than this left.
 constexpr float kBonusWindow = 5.5f;
@@ -64,7 +64,7 @@ void DropLevel(Deck& deck) {
     }
     --levels.level;
     levels.points += levels.PointsNeeded();
-    AnnounceLevel(deck, kLevelDown, kBannerSeconds);
+    AnnounceLevel(deck, kLevelDown, LevelBanner::kSeconds);
 }
 
 void RaiseLevel(Deck& deck) {
@@ -72,7 +72,7 @@ void RaiseLevel(Deck& deck) {
     levels.points -= levels.PointsNeeded();
     ++levels.level;
     AnnounceLevel(deck, kLevelUp,
-                  deck.options.levelBonusDisabled ? kBannerSecondsWithoutBonus : kBannerSeconds);
+                  deck.options.levelBonusDisabled ? kBannerSecondsWithoutBonus : LevelBanner::kSeconds);
     const std::string played = services::ClockText(deck.prefs.GetInt(key::kTotalTime));
     deck.data.SendEvent("Level Up", "Level Up: " + std::to_string(levels.level) + " | Time: " + played,
                         "Level Up");

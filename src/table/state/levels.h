@@ -19,6 +19,9 @@ struct Levels {
 
 /// The banner under the top bar that announces a level or a bonus.
 struct LevelBanner {
+    /// How long it stays, in seconds. A new level stays longer while the level bonus is switched off.
+    static constexpr float kSeconds = 4;
+
     std::string label;
     float secondsLeft = -1;
 };

@@ -115,15 +115,26 @@ void RepairStoredRules(Preferences& prefs) {
     }
 }
 
-void StepRule(Preferences& prefs, Rule rule) {
+/// Stores the choice after `stored`.
+void StepFrom(Preferences& prefs, Rule rule, int stored) {
     const Description& description = Describe(rule);
     const auto choices = description.choices;
-    const int stored = prefs.GetInt(description.key);
     // A deck count or a Charlie rule that we do not offer is left as it was found.
     const bool offered = std::ranges::find(choices, stored, &Choice::value) != choices.end();
     if (!offered && (rule == Rule::Decks || rule == Rule::Charlie)) return;
     const auto next = std::ranges::upper_bound(choices, stored, {}, &Choice::value);
     prefs.SetInt(description.key, (next == choices.end() ? choices.front() : *next).value);
+}
+
+void StepRule(Preferences& prefs, Rule rule) {
+    StepFrom(prefs, rule, prefs.GetInt(Describe(rule).key));
+}
+
+void StepInitialRule(Preferences& prefs, Rule rule) {
+    // There an unknown number, which allows the double after a split, steps on to the restriction.
+    const Description& description = Describe(rule);
+    const bool asPlayed = rule == Rule::DoubleDownAfterSplit;
+    StepFrom(prefs, rule, asPlayed ? ValueOf(prefs, description) : prefs.GetInt(description.key));
 }
 
 std::string RuleValueLabel(const Preferences& prefs, Rule rule, services::LanguageIndex language) {

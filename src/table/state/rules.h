@@ -47,6 +47,9 @@ struct Rules {
 void RepairStoredRules(platform::Preferences& prefs);
 /// Stores the rule's next value; the first follows the last.
 void StepRule(platform::Preferences& prefs, Rule rule);
+/// As the first-run rules screen steps it: the same, except that the double after a split steps on from the
+/// value it is played as, not from the number stored.
+void StepInitialRule(platform::Preferences& prefs, Rule rule);
 /// The stored value as the editors show it: "6 ~", "Stand Soft 17 ~".
 std::string RuleValueLabel(const platform::Preferences& prefs, Rule rule, services::LanguageIndex language);
 /// Of the stored rules, in percent. Below 0 the player has the advantage.
