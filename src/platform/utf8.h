@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -13,5 +14,9 @@ constexpr bool StartsCharacter(char byte) {
 constexpr std::size_t CharacterCount(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
 }
+
+/// With capitals for the small letters of ASCII and for those of our languages that take two bytes, whose
+/// capitals take two bytes too. Every other byte stays as it is, so the text keeps its length.
+std::string UpperCased(std::string_view text);
 
 }  // namespace platform

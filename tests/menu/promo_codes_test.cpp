@@ -33,6 +33,11 @@ TEST(PromoCodes, ACodeIsRedeemedOnceAcrossLaunches) {
     rig.Enter("Gift");
     EXPECT_TRUE(rig.Sees("Code already used!"));
     EXPECT_EQ(rig.Chips(), 51'000);
+
+    rig.Store(key::kLanguage, 2);
+    rig.LaunchWithList("GIFT-Cash-All\n");
+    rig.Enter("gift");
+    EXPECT_TRUE(rig.Sees("Texto no válida!")) << "only Turkish and English tell a used code from a wrong one";
 }
 
 TEST(PromoCodes, AnyLineAndAnyEntryEndSoundly) {

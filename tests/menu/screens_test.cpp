@@ -91,6 +91,17 @@ TEST_F(MenuScreens, ThemesChosenInTheShopAreWornByTheTable) {
     EXPECT_THAT(sprites, testing::Contains(testing::StartsWith("CardsCasino/")));
 }
 
+TEST_F(MenuScreens, ADeckMayBeWordedApartUntilItIsChosen) {
+    Store(key::kLanguage, 5);
+    Launch();
+    Push("shop");
+    Push("deck");
+    for (int step = 0; step < 8; ++step) TapRightEdge();
+    EXPECT_TRUE(Sees("ДОСТУПНО\nСCMYK на Dovodav Ivodede."));
+    Push("themeButton");
+    EXPECT_TRUE(Sees("^ ВЫБРАНО\nCMYK на Dovodav Ivodede."));
+}
+
 TEST_F(MenuScreens, EveryThemeIsOnSaleExactlyOnce) {
     const struct {
         const char* shop;

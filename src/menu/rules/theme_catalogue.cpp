@@ -1,10 +1,11 @@
 #include "menu/rules/theme_catalogue.h"
 
-#include "services/themes.h"
-#include "table/scenery/felt.h"
-
 namespace menu {
 namespace {
+
+/// Two languages word this deck a little differently until it is chosen.
+constexpr Rewording kCMYKWhileAvailable[] = {{LanguageIndex::Russian, "СCMYK на Dovodav Ivodede."},
+                                             {LanguageIndex::Chinese, "CMYK通过Dovodav Ivodede"}};
 
 // clang-format off
 constexpr ShopItem kRugs[] = {
@@ -66,7 +67,7 @@ constexpr ShopItem kDecks[] = {
     {3, "ThemeThumbnails/themeCMYKCards",
      {"Özel CMYK destesi.", "CMYK by Dovodav Ivodede.", "CMYK por Dovodav Ivodede.",
       "CMYK por Dovodav Ivodede.", "CMYK par Dovodav Ivodede.", "CMYK на Dovodav Ivodede.",
-      "CMYK通过Dovodav Ivodede。", "Dovodav IvodedeによるCMYK"}, 27, 35},
+      "CMYK通过Dovodav Ivodede。", "Dovodav IvodedeによるCMYK"}, 27, 35, kCMYKWhileAvailable},
     {4, "ThemeThumbnails/themeVintageCards",
      {"Antika deste.", "The vintage deck.", "La baraja de la vendimia.",
       "O baralho do vintage.", "Paquet millésime.", "Старинные карты.",
@@ -126,11 +127,9 @@ constexpr LocalizedOrTurkish kSelected{"^ SEÇİLDİ",     "^ SELECTED", "^ SELE
 constexpr LocalizedOrTurkish kAvailable{"UYGUN",      "AVAILABLE", "DISPONIBLE", "DISPONÍVEL",
                                         "DISPONIBLE", "ДОСТУПНО",  "可用",       "入手可能"};
 
-/// One deck is worded a little differently, in two languages, until it is chosen.
 std::string_view AvailableDescription(const ShopItem& item, LanguageIndex language) {
-    if (item.thumbnail.ends_with("CMYKCards")) {
-        if (language == LanguageIndex::Russian) return "СCMYK на Dovodav Ivodede.";
-        if (language == LanguageIndex::Chinese) return "CMYK通过Dovodav Ivodede";
+    for (const Rewording& rewording : item.whileAvailable) {
+        if (rewording.language == language) return rewording.text;
     }
     return item.description[language];
 }
@@ -146,15 +145,6 @@ std::string Caption(const ShopItem& item, bool selected, LanguageIndex language)
     return Fill("<color=lime>%1</color>\n%2",
                 {(selected ? kSelected : kAvailable)[language],
                  selected ? item.description[language] : AvailableDescription(item, language)});
-}
-
-void Choose(platform::Engine& engine, const Shop& shop, const ShopItem& item) {
-    engine.prefs.SetInt(shop.choice, item.value);
-    if (&shop != &kRugShop) return;
-    engine.prefs.SetInt(key::kThemeChanged, 1);
-    engine.prefs.SetInt(key::kSelectedTheme, item.value);
-    table::DressFelt(engine, services::StoredTableTheme(engine.prefs));
-    engine.resources.ReleaseUnused();
 }
 
 }  // namespace menu

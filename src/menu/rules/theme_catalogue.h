@@ -8,6 +8,12 @@
 
 namespace menu {
 
+/// A description in one language that an item shows only until it is chosen.
+struct Rewording {
+    LanguageIndex language;
+    std::string_view text;
+};
+
 struct ShopItem {
     int value;  ///< What choosing it stores: its row in the tables of services/themes.h.
     std::string_view thumbnail;
@@ -15,6 +21,7 @@ struct ShopItem {
     /// The size of its caption is the screen's height over this.
     int sizeDivisor = 27;
     int japaneseSizeDivisor = sizeDivisor;
+    std::span<const Rewording> whileAvailable = {};
 };
 
 struct Shop {
@@ -28,8 +35,5 @@ const Shop& ShopOf(MenuStage stage);
 
 /// Two lines: whether the item is the chosen one, and what it is.
 std::string Caption(const ShopItem& item, bool selected, LanguageIndex language);
-
-/// Stores the choice, which the table and the trainer then wear. A rug is laid at once.
-void Choose(platform::Engine& engine, const Shop& shop, const ShopItem& item);
 
 }  // namespace menu

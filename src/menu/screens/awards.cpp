@@ -29,11 +29,15 @@ void DrawGameServices(Menu& menu, const Style& caption) {
         OpenGameServices(menu, GameServicesIntent::Leaderboard);
     if (menu.gui.Button(Square(at.mid + 0.1 * at.u, 5.2 * at.u, 1.5 * at.u), menu.styles.achievement))
         OpenGameServices(menu, GameServicesIntent::Achievement);
-    if (!menu.engine.gameServices.IsSignedIn() &&
-        menu.gui.Button(LeftCorner(at), menu.styles.gameServicesLogin)) {
-        menu.sounds.button.Play();
-        menu.dialogs.signIn.open = true;
-    }
+}
+
+/// In the corner, until the player has signed in.
+void DrawSignInButton(Menu& menu) {
+    if (menu.engine.gameServices.IsSignedIn() ||
+        !menu.gui.Button(LeftCorner(menu.layout), menu.styles.gameServicesLogin))
+        return;
+    menu.sounds.button.Play();
+    menu.dialogs.signIn.open = true;
 }
 
 }  // namespace
@@ -44,6 +48,7 @@ void DrawAwards(Menu& menu) {
     DrawBalance(menu);
     DrawTitle(menu, kTitle[menu.language]);
     DrawGameServices(menu, caption);
+    DrawSignInButton(menu);
     DrawToast(menu, 6.8 * at.u);
     const double wordWidth = (menu.InEnglish() ? 0.18 : 0.22) * at.h;
     const bool word = menu.gui.Button(at.Centered(2.23 * at.u, wordWidth, 0.06 * at.h), caption,

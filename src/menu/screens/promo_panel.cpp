@@ -24,11 +24,14 @@ constexpr Localized kApplied{"<b>Kod uygulandı!</b>",
                              "プロモーションコードを適用！"};
 constexpr Localized kInvalid{"Geçersiz Kod!",   "Invalid Code!",   "Texto no válida!", "Texto inválido!",
                              "Texte invalide!", "Неверный текст!", "无效的文字！",     "無効なテキスト！"};
-/// The other languages call a used code invalid.
-constexpr Localized kAlreadyUsed{"Kod daha önce kullanılmış!", "Code already used!", "", "", "", "", "", ""};
+/// Only Turkish and English tell a used code from a wrong one.
+std::string_view AlreadyUsed(const Menu& menu) {
+    if (menu.language == LanguageIndex::Turkish) return "Kod daha önce kullanılmış!";
+    return menu.InEnglish() ? "Code already used!" : kInvalid[menu.language];
+}
 
 void Refuse(Menu& menu, std::string_view reason) {
-    menu.toasts.ShowError(reason.empty() ? kInvalid[menu.language] : reason);
+    menu.toasts.ShowError(reason);
     menu.sounds.button.Play();
 }
 
@@ -39,7 +42,7 @@ void Confirm(Menu& menu) {
             menu.WaitAndPlaySound();
             break;
         case PromoOutcome::LanguageChosen: menu.WaitAndPlaySound(); break;
-        case PromoOutcome::AlreadyUsed: Refuse(menu, kAlreadyUsed[menu.language]); break;
+        case PromoOutcome::AlreadyUsed: Refuse(menu, AlreadyUsed(menu)); break;
         case PromoOutcome::Invalid: Refuse(menu, kInvalid[menu.language]); break;
         case PromoOutcome::NoSuchLanguage: break;
     }
