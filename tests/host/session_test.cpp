@@ -123,4 +123,62 @@ TEST_F(SessionTest, OnlyWebAndMailLinksOpenAndOthersShowANotice) {
     EXPECT_THAT(desktop.opened, ElementsAre("https://example.com", "mailto:help@example.com"));
 }
 
+/// Where a drawing of `list` lands in the window.
+platform::Rect InWindow(const platform::DrawList& list, const platform::PictureDraw& draw) {
+    return (list.toWindow * draw.transform).Bounds(draw.rect);
+}
+
+std::optional<platform::Rect> FindPicture(const platform::DrawList& list, std::string_view name) {
+    for (const auto& element : list.gui) {
+        const auto* picture = std::get_if<platform::PictureDraw>(&element);
+        if (picture && picture->picture.Name() == name) return InWindow(list, *picture);
+    }
+    return std::nullopt;
+}
+
+TEST_F(SessionTest, TheClipsSparksStayOffItsLogo) {
+    engine.ads.ShowRewardedVideo();
+    int sparks = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        session.RunFrame(0.02f);
+        const platform::DrawList& clip = session.LastFrame().overlay;
+        const auto logo = FindPicture(clip, "Menu/korvexGamesLogo");
+        ASSERT_TRUE(logo);
+        // The logo's picture leaves its lower third clear.
+        const platform::Rect painted{logo->x, logo->y, logo->width, logo->height * 2 / 3};
+        for (const auto& element : clip.gui) {
+            const auto* spark = std::get_if<platform::PictureDraw>(&element);
+            if (!spark || spark->picture.Name() != "spark") continue;
+            ++sparks;
+            const platform::Affine toWindow = clip.toWindow * spark->transform;
+            const platform::Vec2 center = toWindow.Apply(spark->rect.Center());
+            const float radius = spark->rect.width / 2 * std::hypot(toWindow.a, toWindow.b);
+            const float across = std::max({painted.x - center.x, 0.0f, center.x - painted.Right()});
+            const float down = std::max({painted.y - center.y, 0.0f, center.y - painted.Bottom()});
+            EXPECT_GE(std::hypot(across, down), radius) << "at frame " << frame;
+        }
+    }
+    EXPECT_GT(sparks, 1000);
+}
+
+TEST(SessionShapes, ANoticeHangsAboveTheTitleOnEveryShapeOfWindow) {
+    for (const platform::PixelSize window :
+         {platform::PixelSize{540, 960}, {1080, 2400}, {1280, 720}, {720, 1600}, {600, 1400}, {1600, 900}}) {
+        test::ScratchFolder scratch;
+        host::DataFolder folder{scratch / "data"};
+        FakeDesktop desktop;
+        host::Session session{{folder, desktop.phone, desktop.phone, desktop.phone, desktop}, window, 1, {}};
+        for (int frame = 0; frame < 50; ++frame) session.RunFrame(0.02f);
+        session.GetEngine().device.OpenUrl("");
+        session.RunFrame(0.02f);
+        const auto title = FindPicture(session.LastFrame().game, "logoEng");
+        const platform::DrawList& overlay = session.LastFrame().overlay;
+        ASSERT_TRUE(title) << window.width << "x" << window.height;
+        ASSERT_EQ(overlay.gui.size(), 2U);
+        const platform::Rect notice = InWindow(overlay, std::get<platform::PictureDraw>(overlay.gui.front()));
+        EXPECT_GE(notice.y, 0) << window.width << "x" << window.height;
+        EXPECT_LE(notice.y + notice.height, title->y) << window.width << "x" << window.height;
+    }
+}
+
 }  // namespace

@@ -114,13 +114,17 @@ constexpr Design kLux{
               .blend = CAIRO_OPERATOR_SCREEN},
 };
 
+// The process inks as they print on a card, deep enough that a suit reads on white paper by at least 3:1.
+constexpr Ink kDeepCyan = Rgb(0x0093d0);
+constexpr Ink kDeepYellow = Rgb(0xba8200);
+
 constexpr Design kCmyk{
     .folder = "CardsCMYK",
     .thumbnail = "CMYK",
     .back = "cardBackCMYK",
     .cloth = Rgb(0x2c3440),
     .paper = ProofPaper,
-    .inks = {.clubs = kCyan, .diamonds = Rgb(0xe8a800), .hearts = kMagenta, .spades = kKey},
+    .inks = {.clubs = kDeepCyan, .diamonds = kDeepYellow, .hearts = kMagenta, .spades = kKey},
     .index = {.stem = 3.7, .hairline = 3.5, .serifs = false},
     .pips = kRoundPips,
     .finish = HalftonePip,

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kNoticeSeconds = 3;
 constexpr float kNoticeFadeSeconds = 0.2f;
+/// Measured from the window's top edge, not the page's: on a window taller than the page, the page lies
+/// lower, while the game's title stays at the top.
 constexpr platform::Rect kNoticeRect{27, 6, 486, 52};
 
 }  // namespace
@@ -59,7 +61,8 @@ void Overlay::RunFrame(float seconds, std::string_view language) {
 
 void Overlay::DrawNotice(const Notice& notice) {
     const auto fade = gui_.Fade(std::min(notice.age, kNoticeSeconds - notice.age) / kNoticeFadeSeconds);
-    gui_.Box(kNoticeRect, notice.style, notice.text);
+    const float windowTop = screen_.ToWindow().Inverse().Apply({0, 0}).y;
+    gui_.Box(kNoticeRect.Moved({0, windowTop}), notice.style, notice.text);
 }
 
 }  // namespace host

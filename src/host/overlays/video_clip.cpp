@@ -1,6 +1,9 @@
 #include "host/overlays/video_clip.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <utility>
 
 namespace host {
 namespace {
@@ -35,6 +38,8 @@ constexpr float kLength = 5;
 
 constexpr Rect kStage{0, 96, 540, 768};
 constexpr Rect kLogo{150, 122, 240, 120};
+/// What the logo's picture paints: it leaves its lower third clear.
+constexpr Rect kLogoArt{kLogo.x, kLogo.y, kLogo.width, kLogo.height * 2 / 3};
 constexpr Rect kSloganRect{30, 770, 480, 60};
 constexpr Rect kProgressBar{30, 896, 480, 6};
 constexpr Rect kCountdownRect{30, 20, 380, 56};
@@ -174,18 +179,46 @@ void Clip::DrawStack(Gui& gui, const ChipStack& stack, const Style& chip) const 
     }
 }
 
+/// The stretch of a ray, in lengths of `step`, that lies between `low` and `high` on one axis.
+std::pair<float, float> RaySpan(float from, float step, float low, float high) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    if (step == 0)
+        return from > low && from < high ? std::pair{-kEndless, kEndless} : std::pair{kEndless, -kEndless};
+    const float one = (low - from) / step;
+    const float other = (high - from) / step;
+    return {std::min(one, other), std::max(one, other)};
+}
+
+/// How far from the hand a spark of `size` can go along `degrees` before it touches the logo.
+float ReachBeforeLogo(float degrees, float size) {
+    const Vec2 way = platform::Affine::Rotation(degrees, {}).Apply({1, 0});
+    const float margin = size / 2;
+    const auto across = RaySpan(kHand.x, way.x, kLogoArt.x - margin, kLogoArt.Right() + margin);
+    const auto down = RaySpan(kHand.y, way.y, kLogoArt.y - margin, kLogoArt.Bottom() + margin);
+    const float in = std::max(across.first, down.first);
+    const float out = std::min(across.second, down.second);
+    if (in >= out || out <= 0) return std::numeric_limits<float>::infinity();
+    return std::max(in, 0.0f);
+}
+
 void Clip::DrawSparks(Gui& gui) const {
     constexpr int kSparks = 18;
     constexpr float kGoldenAngle = 137.5f;
     constexpr float kLife = 1.4f;
+    constexpr float kSize = 70;
+    constexpr float kNearest = 150;
+    constexpr float kFlight = 150;
     for (int i = 0; i < kSparks; ++i) {
         const float age = time_ - kWin - kLife * static_cast<float>(i) / kSparks;
         if (age < 0) continue;
         const float life = platform::Repeat(age, kLife) / kLife;
-        const float size = 70 * std::sin(life * std::numbers::pi_v<float>);
-        const auto turn = gui.Rotate(kGoldenAngle * static_cast<float>(i), kHand);
+        const float size = kSize * std::sin(life * std::numbers::pi_v<float>);
+        const float degrees = kGoldenAngle * static_cast<float>(i);
+        // Those that fly towards the logo burn out before they reach it.
+        const float flight = std::clamp(ReachBeforeLogo(degrees, kSize) - kNearest, 0.0f, kFlight);
+        const auto turn = gui.Rotate(degrees, kHand);
         const auto tint = gui.Tint(Color::Hex(0xfff0b8));
-        gui.Box(Rect::Around(kHand + Vec2{150 + 150 * life, 0}, {size, size}), spark_);
+        gui.Box(Rect::Around(kHand + Vec2{kNearest + flight * life, 0}, {size, size}), spark_);
     }
 }
 
