@@ -1,8 +1,4 @@
-#include <set>
-
 #include "menu/menu_rig.h"
-#include "menu/screens/credits.h"
-#include "platform/rich_text.h"
 #include "services/themes.h"
 
 namespace test {
@@ -223,22 +219,6 @@ TEST_F(MenuScreens, ItSnowsAllWinterAndOnlyThen) {
         EXPECT_EQ(SeesPicture("Menu/snow"), winter) << month;
         EXPECT_EQ(SeesPicture("Menu/christmasHat"), winter) << month;
     }
-}
-
-TEST(Credits, EveryRoleHasOneSizeAndEveryNameAnotherInEveryLanguage) {
-    std::set<float> roles;
-    std::set<float> names;
-    for (int language = 0; language < services::kLanguageCount; ++language) {
-        const std::string credits =
-            menu::CreditsText(static_cast<services::LanguageIndex>(language), menu::Layout({540, 960}));
-        for (const platform::TextRun& run : platform::ParseRichText(credits)) {
-            if (run.text.find_first_not_of(" \n") == std::string::npos) continue;
-            ASSERT_TRUE(run.size) << run.text;
-            (run.bold ? roles : names).insert(*run.size);
-        }
-    }
-    EXPECT_EQ(roles.size(), 1U);
-    EXPECT_EQ(names.size(), 1U);
 }
 
 }  // namespace

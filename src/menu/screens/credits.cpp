@@ -7,22 +7,21 @@ namespace {
 
 constexpr std::string_view kMaker = "Korvex Games";
 
-// Sizes as divisors of the screen's height, the same for every credit and every language.
-constexpr int kRoleDivisor = 40;
-constexpr int kNamesDivisor = 50;
-constexpr int kGapDivisor = 80;
-
+/// The divisors are of the screen's height.
 struct Credit {
     Localized role;
     std::string_view names;
+    int englishRoleDivisor = 35;
+    int englishNamesDivisor = 50;
+    int otherDivisor = 50;
 };
 
 // clang-format off
 constexpr Credit kCredits[] = {
     {{"Tasarım ve Geliştirme:", "Design and Development:", "Diseño y desarrollo:", "Design e desenvolvimento:",
       "Conception et développement\u00a0:", "Дизайн и разработка:", "设计与开发：", "デザイン・開発："},
-     kMaker},
-    {{"Kartlar:", "Cards:", "Cartas:", "Cartas:", "Cartes\u00a0:", "Карты:", "纸牌：", "カード："}, kMaker},
+     kMaker, 40, 40, 40},
+    {{"Kartlar:", "Cards:", "Cartas:", "Cartas:", "Cartes\u00a0:", "Карты:", "纸牌：", "カード："}, kMaker, 35, 40},
     {{"Simgeler:", "Icons:", "Iconos:", "Ícones:", "Icônes\u00a0:", "Значки:", "图标：", "アイコン："}, kMaker},
     {{"Yazı Tipleri:", "Typefaces:", "Tipografías:", "Tipos de letra:", "Polices\u00a0:", "Шрифты:", "字体：", "フォント："},
      "Roboto (Apache License 2.0)\nVollkorn (SIL Open Font License)\nNoto CJK (SIL Open Font License)"},
@@ -39,11 +38,14 @@ std::string CreditsText(LanguageIndex language, const Layout& layout) {
     const auto sized = [&](int divisor, std::string_view text) {
         return SizeTag(layout.HeightOver(divisor), text);
     };
+    const bool english = language == LanguageIndex::English;
     std::string text;
     for (const Credit& credit : kCredits) {
-        if (!text.empty()) text += sized(kGapDivisor, "\n\n");
-        text += sized(kRoleDivisor, RedHeading(credit.role[language]));
-        text += sized(kNamesDivisor, Fill("\n%1", {credit.names}));
+        if (!text.empty()) text += sized(80, "\n\n");
+        text += sized(english ? credit.englishRoleDivisor : credit.otherDivisor,
+                      RedHeading(credit.role[language]));
+        text +=
+            sized(english ? credit.englishNamesDivisor : credit.otherDivisor, Fill("\n%1", {credit.names}));
     }
     return text;
 }
