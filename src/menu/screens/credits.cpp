@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::string_view kMaker = "Korvex Games";
 
-/// The divisors are of the screen's height.
+/// The divisors are of the screen's height. The first credit is set in the credits' own size; the rest are
+/// smaller, in one size in most languages, while English sets their headings larger and only the names under
+/// "Cards:" in the credits' size. The sizes differ on purpose.
 struct Credit {
     Localized role;
     std::string_view names;
