@@ -1,7 +1,6 @@
+#include "menu/rules/theme_choice.h"
 #include "menu/screens/screens.h"
 #include "menu/widgets.h"
-#include "services/themes.h"
-#include "table/scenery/felt.h"
 
 namespace menu {
 namespace {
@@ -36,19 +35,6 @@ void DrawArrows(Menu& menu) {
     if (row.target > 0) menu.gui.Box({inset, 0.45 * at.h, -side, side}, menu.styles.arrowRight);
 }
 
-/// Stores the choice, which the table and the trainer wear when they start. The menu's felt wears a rug at
-/// once.
-void Choose(Menu& menu, const Shop& shop, const ShopItem& item) {
-    platform::Preferences& prefs = menu.prefs;
-    prefs.SetInt(shop.choice, item.value);
-    if (shop.choice != key::kTheme) return;
-    prefs.SetInt(key::kThemeChanged, 1);
-    prefs.SetInt(key::kSelectedTheme, item.value);
-    table::DressFelt(menu.engine, services::StoredTableTheme(prefs));
-    // The pictures of the rug before.
-    menu.engine.resources.ReleaseUnused();
-}
-
 void DrawItem(Menu& menu, const Shop& shop, int index) {
     const Layout& at = menu.layout;
     const Pager& row = menu.carousel.Row();
@@ -66,7 +52,7 @@ void DrawItem(Menu& menu, const Shop& shop, int index) {
                    Caption(item, menu.prefs.GetInt(shop.choice) == item.value, menu.language));
     if (std::abs(offset) < kSettledOffset && menu.gui.Button(box, menu.styles.themeButton)) {
         menu.sounds.button.Play();
-        Choose(menu, shop, item);
+        Choose(menu.engine, shop, item);
     }
 }
 
