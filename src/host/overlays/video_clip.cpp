@@ -76,6 +76,54 @@ constexpr std::array<ChipStack, 3> kStacks{{
     {"Menu/redChip", {270, 726}, 7},
 }};
 
+constexpr int kSparks = 18;
+constexpr float kSparkLife = 1.4f;
+constexpr float kSparkSize = 70;
+/// How far from the hand a spark is born, and how much further it may fly.
+constexpr float kSparkNearest = 150;
+constexpr float kSparkFlight = 150;
+
+/// One of the sparks that burst from the hand, each along a way of its own.
+struct Spark {
+    float degrees;
+    float flight;
+};
+
+/// The stretch of a ray, in lengths of `step`, that lies between `low` and `high` on one axis.
+std::pair<float, float> RaySpan(float from, float step, float low, float high) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    if (step == 0)
+        return from > low && from < high ? std::pair{-kEndless, kEndless} : std::pair{kEndless, -kEndless};
+    const float one = (low - from) / step;
+    const float other = (high - from) / step;
+    return {std::min(one, other), std::max(one, other)};
+}
+
+/// How far from the hand a spark of `size` can go along `degrees` before it touches the logo.
+float ReachBeforeLogo(float degrees, float size) {
+    const Vec2 way = platform::Affine::Rotation(degrees, {}).Apply({1, 0});
+    const float margin = size / 2;
+    const auto across = RaySpan(kHand.x, way.x, kLogoArt.x - margin, kLogoArt.Right() + margin);
+    const auto down = RaySpan(kHand.y, way.y, kLogoArt.y - margin, kLogoArt.Bottom() + margin);
+    const float in = std::max(across.first, down.first);
+    const float out = std::min(across.second, down.second);
+    if (in >= out || out <= 0) return std::numeric_limits<float>::infinity();
+    return std::max(in, 0.0f);
+}
+
+/// Those that fly towards the logo burn out before they reach it.
+std::array<Spark, kSparks> PlanSparks() {
+    constexpr float kGoldenAngle = 137.5f;
+    std::array<Spark, kSparks> sparks{};
+    for (int i = 0; i < kSparks; ++i) {
+        const float degrees = kGoldenAngle * static_cast<float>(i);
+        const float flight =
+            std::clamp(ReachBeforeLogo(degrees, kSparkSize) - kSparkNearest, 0.0f, kSparkFlight);
+        sparks[static_cast<std::size_t>(i)] = {degrees, flight};
+    }
+    return sparks;
+}
+
 class Clip : public View {
 public:
     Clip(const ViewContext& context, std::function<void()> onWatched);
@@ -98,6 +146,7 @@ private:
     Style white_, glow_, sunburst_, spark_, logo_, back_, close_;
     std::vector<Style> faces_;
     std::vector<Style> chips_;
+    const std::array<Spark, kSparks> sparks_ = PlanSparks();
     float time_ = 0;
 };
 
@@ -179,46 +228,16 @@ void Clip::DrawStack(Gui& gui, const ChipStack& stack, const Style& chip) const 
     }
 }
 
-/// The stretch of a ray, in lengths of `step`, that lies between `low` and `high` on one axis.
-std::pair<float, float> RaySpan(float from, float step, float low, float high) {
-    constexpr float kEndless = std::numeric_limits<float>::infinity();
-    if (step == 0)
-        return from > low && from < high ? std::pair{-kEndless, kEndless} : std::pair{kEndless, -kEndless};
-    const float one = (low - from) / step;
-    const float other = (high - from) / step;
-    return {std::min(one, other), std::max(one, other)};
-}
-
-/// How far from the hand a spark of `size` can go along `degrees` before it touches the logo.
-float ReachBeforeLogo(float degrees, float size) {
-    const Vec2 way = platform::Affine::Rotation(degrees, {}).Apply({1, 0});
-    const float margin = size / 2;
-    const auto across = RaySpan(kHand.x, way.x, kLogoArt.x - margin, kLogoArt.Right() + margin);
-    const auto down = RaySpan(kHand.y, way.y, kLogoArt.y - margin, kLogoArt.Bottom() + margin);
-    const float in = std::max(across.first, down.first);
-    const float out = std::min(across.second, down.second);
-    if (in >= out || out <= 0) return std::numeric_limits<float>::infinity();
-    return std::max(in, 0.0f);
-}
-
 void Clip::DrawSparks(Gui& gui) const {
-    constexpr int kSparks = 18;
-    constexpr float kGoldenAngle = 137.5f;
-    constexpr float kLife = 1.4f;
-    constexpr float kSize = 70;
-    constexpr float kNearest = 150;
-    constexpr float kFlight = 150;
     for (int i = 0; i < kSparks; ++i) {
-        const float age = time_ - kWin - kLife * static_cast<float>(i) / kSparks;
+        const float age = time_ - kWin - kSparkLife * static_cast<float>(i) / kSparks;
         if (age < 0) continue;
-        const float life = platform::Repeat(age, kLife) / kLife;
-        const float size = kSize * std::sin(life * std::numbers::pi_v<float>);
-        const float degrees = kGoldenAngle * static_cast<float>(i);
-        // Those that fly towards the logo burn out before they reach it.
-        const float flight = std::clamp(ReachBeforeLogo(degrees, kSize) - kNearest, 0.0f, kFlight);
-        const auto turn = gui.Rotate(degrees, kHand);
+        const float life = platform::Repeat(age, kSparkLife) / kSparkLife;
+        const float size = kSparkSize * std::sin(life * std::numbers::pi_v<float>);
+        const Spark& spark = sparks_[static_cast<std::size_t>(i)];
+        const auto turn = gui.Rotate(spark.degrees, kHand);
         const auto tint = gui.Tint(Color::Hex(0xfff0b8));
-        gui.Box(Rect::Around(kHand + Vec2{kNearest + flight * life, 0}, {size, size}), spark_);
+        gui.Box(Rect::Around(kHand + Vec2{kSparkNearest + spark.flight * life, 0}, {size, size}), spark_);
     }
 }
 
