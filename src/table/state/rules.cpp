@@ -131,7 +131,8 @@ void StepRule(Preferences& prefs, Rule rule) {
 }
 
 void StepInitialRule(Preferences& prefs, Rule rule) {
-    // There an unknown number, which allows the double after a split, steps on to the restriction.
+    // On the first-run screen an unknown number, which allows the double after a split, steps on to the
+    // restriction.
     const Description& description = Describe(rule);
     const bool asPlayed = rule == Rule::DoubleDownAfterSplit;
     StepFrom(prefs, rule, asPlayed ? ValueOf(prefs, description) : prefs.GetInt(description.key));
